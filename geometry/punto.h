@@ -1,0 +1,16 @@
+#ifndef GEOMETRY_PUNTO_H
+#define GEOMETRY_PUNTO_H
+
+// A point of the plane. A plain value type: the coordinates are public and
+// unitless, and copying copies them.
+struct Punto {
+    double x;  // first coordinate
+    double y;  // second coordinate
+
+    // The origin, (0, 0).
+    constexpr Punto() noexcept : x{0.0}, y{0.0} {}
+
+    constexpr Punto(double ascissa, double ordinata) noexcept : x{ascissa}, y{ordinata} {}
+};
+
+#endif  // GEOMETRY_PUNTO_H

@@ -1,0 +1,27 @@
+// cilindro: prints the centre, radius, height and total surface of the
+// cylinder Cil1, one labelled line each. It takes no arguments and reads no input.
+
+#include <cstdlib>
+#include <iostream>
+
+#include "cilindro.h"
+#include "punto.h"
+
+int main() {
+    const Punto centro{2.0, 3.0};
+    const Cilindro Cil1{centro, 10.0, 20.0};
+
+    std::cout << " Valore coordinata X di Cil1: " << Cil1.x << std::endl;
+    std::cout << " Valore coordinata Y di Cil1: " << Cil1.y << std::endl;
+    std::cout << " Valore raggio di Cil1: " << Cil1.raggio << std::endl;
+    std::cout << " Valore altezza di Cil1: " << Cil1.altezza << std::endl;
+    std::cout << " Valore Area di Cil1: " << Cil1.area() << std::endl;
+
+    // A report that did not reach its destination (a full disk, a closed
+    // descriptor) must not look like a success.
+    if (!std::cout.flush()) {
+        std::cerr << "cilindro: errore di scrittura sullo standard output\n";
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,195 @@
+// Punto, Cerchio and Cilindro: their shape, their constructors and their measures.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+#include "cerchio.h"
+#include "cilindro.h"
+#include "punto.h"
+#include "support/case_name.h"
+
+namespace {
+
+// The classes are plain values: public single inheritance, nothing virtual,
+// copied field by field, and no field beyond the doubles they declare.
+static_assert(std::is_base_of_v<Punto, Cerchio> && std::is_convertible_v<Cerchio*, Punto*>);
+static_assert(std::is_base_of_v<Cerchio, Cilindro> && std::is_convertible_v<Cilindro*, Cerchio*>);
+static_assert(!std::is_polymorphic_v<Punto> && !std::is_polymorphic_v<Cerchio> && !std::is_polymorphic_v<Cilindro>);
+static_assert(std::is_trivially_copyable_v<Punto> && std::is_trivially_copyable_v<Cerchio> &&
+              std::is_trivially_copyable_v<Cilindro>);
+static_assert(std::is_trivially_destructible_v<Cilindro>);
+static_assert(sizeof(Punto) == 2 * sizeof(double));
+static_assert(sizeof(Cerchio) == 3 * sizeof(double));
+static_assert(sizeof(Cilindro) == 4 * sizeof(double));
+
+// The constructors and measures work in constant expressions.
+constexpr Cilindro cil1{Punto{2.0, 3.0}, 10.0, 20.0};
+static_assert(Punto{}.x == 0.0 && Punto{}.y == 0.0);
+static_assert(Punto{2.0, 3.0}.x == 2.0 && Punto{2.0, 3.0}.y == 3.0);
+static_assert(cil1.x == 2.0 && cil1.y == 3.0 && cil1.raggio == 10.0 && cil1.altezza == 20.0);
+static_assert(cil1.circonferenza() == 0x1.f6a7a63736cdfp+5);  // 62.83186
+static_assert(cil1.Cerchio::area() == 0x1.3a28c7e28240bp+8);  // 314.1593
+static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
+
+std::uint64_t bits(double value) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+// Equal to the bit, so that -0 differs from 0 and a last-place difference
+// shows; any NaN matches any other.
+::testing::AssertionResult same_double(const char* actual_text, const char* /*expected_text*/, double actual,
+                                       double expected) {
+    if ((std::isnan(actual) && std::isnan(expected)) || bits(actual) == bits(expected)) {
+        return ::testing::AssertionSuccess();
+    }
+    std::ostringstream message;
+    message << std::hexfloat << actual_text << " is " << actual << ", expected " << expected;
+    return ::testing::AssertionFailure() << message.str();
+}
+
+// One cylinder and the exact doubles of its measures, worked out
+// independently in IEEE double arithmetic with pi = 3.141593, multiplying left
+// to right and adding the lateral surface to the doubled disc last.
+struct Case {
+    const char* name;
+    double raggio;
+    double altezza;
+    double circonferenza;
+    double disco;
+    double totale;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+constexpr Case cases[] = {
+    {"report", 10.0, 20.0, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, 0x1.d73d2bd3c3610p+10},
+    {"radius_zero", 0.0, 20.0, 0.0, 0.0, 0.0},
+    {"height_zero", 10.0, 0.0, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, 0x1.3a28c7e28240bp+9},
+    {"negative_radius", -3.0, 5.0, -0x1.2d97ca2120e1fp+4, 0x1.c463af31b152fp+4, -0x1.2d97ca2120e1fp+5},
+    {"negative_height", 4.0, -7.0, 0x1.921fb82c2bd7fp+4, 0x1.921fb82c2bd7fp+5, -0x1.2d97ca2120e1fp+6},
+    {"fractions", 1.1, 2.3, 0x1.ba561763c9d40p+2, 0x1.e691e6875e02dp+1, 0x1.77fc60ae6b8ddp+4},
+    {"small_radius_tall", 1e-3, 1e6, 0x1.9bc65e627ab84p-8, 0x1.a5a85044132b4p-19, 0x1.88b2f9e1b9722p+12},
+    {"seven_by_three", 7.0, 3.0, 0x1.5fdbc126a65cfp+5, 0x1.33e04901d1915p+7, 0x1.b7d2b1704ff42p+8},
+    {"infinite_radius", inf, 20.0, inf, inf, inf},
+    {"minus_infinite_radius", -inf, 20.0, -inf, inf, nan},  // -inf lateral + inf bases
+    {"infinite_radius_no_height", inf, 0.0, inf, inf, nan},  // inf * 0
+    {"infinite_height", 10.0, inf, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, inf},
+    {"nan_radius", nan, 20.0, nan, nan, nan},
+    {"nan_height", 10.0, nan, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, nan},
+};
+
+class MeasuresTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
+    const Case& c = GetParam();
+    const Cilindro cilindro{Punto{}, c.raggio, c.altezza};
+    const Cerchio& base = cilindro;
+
+    EXPECT_PRED_FORMAT2(same_double, cilindro.circonferenza(), c.circonferenza);
+    EXPECT_PRED_FORMAT2(same_double, base.area(), c.disco);
+    EXPECT_PRED_FORMAT2(same_double, cilindro.area(), c.totale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(cases), testing_support::CaseName{});
+
+// The report's cylinder is one whose total surface a fused multiply-add
+// would change in the last place, so the table above catches contraction.
+TEST(Measures, ReportCylinderWouldDifferIfFused) {
+    const Cilindro cilindro{Punto{2.0, 3.0}, 10.0, 20.0};
+    const double disco = cilindro.Cerchio::area();
+    const double fused = std::fma(cilindro.circonferenza(), cilindro.altezza, disco + disco);
+    EXPECT_NE(bits(fused), bits(cilindro.area()));
+}
+
+// pi is the constant 3.141593, not the full-precision value.
+TEST(Measures, PiIsTheSixDecimalConstant) {
+    const Cerchio unit{Punto{}, 1.0};
+    EXPECT_EQ(unit.area(), 3.141593);
+    EXPECT_EQ(unit.circonferenza(), 6.283186);
+    EXPECT_NE(unit.area(), std::acos(-1.0));
+}
+
+TEST(Construction, SetsTheFieldsInOrder) {
+    const Punto centro{-1.5, 4.25};
+    const Cerchio cerchio{centro, 6.0};
+    const Cilindro cilindro{centro, 6.0, 9.5};
+
+    EXPECT_EQ(cerchio.x, -1.5);
+    EXPECT_EQ(cerchio.y, 4.25);
+    EXPECT_EQ(cerchio.raggio, 6.0);
+    EXPECT_EQ(cilindro.x, -1.5);
+    EXPECT_EQ(cilindro.y, 4.25);
+    EXPECT_EQ(cilindro.raggio, 6.0);
+    EXPECT_EQ(cilindro.altezza, 9.5);
+}
+
+// x, y, raggio, altezza: one double after another, bases first.
+TEST(Construction, LaysTheFieldsOutInDeclarationOrder) {
+    const Cilindro cilindro{Punto{}, 1.0, 2.0};
+    const auto offset = [&cilindro](const double& field) {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(std::addressof(field)) -
+                                        reinterpret_cast<const char*>(std::addressof(cilindro)));
+    };
+    EXPECT_EQ(offset(cilindro.x), 0 * sizeof(double));
+    EXPECT_EQ(offset(cilindro.y), 1 * sizeof(double));
+    EXPECT_EQ(offset(cilindro.raggio), 2 * sizeof(double));
+    EXPECT_EQ(offset(cilindro.altezza), 3 * sizeof(double));
+}
+
+// On a cylinder, area() is the total surface; the disc stays reachable by its
+// qualified name, and, nothing being virtual, through a Cerchio.
+TEST(NameHiding, CerchioAreaOnACylinderIsTheDisc) {
+    const Cilindro cilindro{Punto{2.0, 3.0}, 10.0, 20.0};
+    const Cerchio& base = cilindro;
+
+    EXPECT_EQ(cilindro.Cerchio::area(), 0x1.3a28c7e28240bp+8);
+    EXPECT_EQ(base.area(), 0x1.3a28c7e28240bp+8);
+    EXPECT_EQ(cilindro.area(), 0x1.d73d2bd3c3610p+10);
+    EXPECT_EQ(base.circonferenza(), cilindro.circonferenza());
+}
+
+TEST(Slicing, CopyingACylinderIntoACircleKeepsTheBase) {
+    const Cilindro cilindro{Punto{2.0, 3.0}, 10.0, 20.0};
+
+    const Cerchio copiato = cilindro;
+    Cerchio assegnato{Punto{-7.0, -8.0}, 1.0};
+    assegnato = cilindro;
+    Punto centro{5.0, 5.0};
+    centro = cilindro;
+
+    for (const Cerchio& cerchio : {copiato, assegnato}) {
+        EXPECT_EQ(cerchio.x, 2.0);
+        EXPECT_EQ(cerchio.y, 3.0);
+        EXPECT_EQ(cerchio.raggio, 10.0);
+        EXPECT_EQ(cerchio.area(), 0x1.3a28c7e28240bp+8);  // the disc: altezza is gone
+    }
+    EXPECT_EQ(centro.x, 2.0);
+    EXPECT_EQ(centro.y, 3.0);
+}
+
+TEST(Copying, ACylinderCopiesAllFourFields) {
+    const Cilindro originale{Punto{2.0, 3.0}, 10.0, 20.0};
+    Cilindro copia{Punto{}, 0.0, 0.0};
+    copia = originale;
+
+    EXPECT_EQ(copia.x, 2.0);
+    EXPECT_EQ(copia.y, 3.0);
+    EXPECT_EQ(copia.raggio, 10.0);
+    EXPECT_EQ(copia.altezza, 20.0);
+}
+
+}  // namespace

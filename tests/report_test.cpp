@@ -1,0 +1,84 @@
+// The cilindro program, run as a separate process.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/case_name.h"
+#include "support/child_process.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::Outcome;
+using testing_support::Stdout;
+
+constexpr std::chrono::seconds time_limit{10};
+
+std::string expected_report() {
+    std::ifstream file{CILINDRO_REPORT_FIXTURE, std::ios::binary};
+    EXPECT_TRUE(file) << "cannot read " << CILINDRO_REPORT_FIXTURE;
+    return {std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+}
+
+// How the program is started: its arguments, and what waits on its standard input.
+struct Invocation {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* stdin_text;  // written to its standard input
+    bool close_stdin;        // whether its standard input then ends, or stays open and silent
+};
+
+void PrintTo(const Invocation& invocation, std::ostream* os) { *os << invocation.name; }
+
+class ReportTest : public ::testing::TestWithParam<Invocation> {};
+
+// Whatever it is given, it writes the same five lines and nothing else, and
+// never waits for its standard input.
+TEST_P(ReportTest, PrintsTheFiveLinesAndIgnoresItsInputs) {
+    const Invocation& invocation = GetParam();
+    std::vector<std::string> argv{CILINDRO_PROGRAM};
+    argv.insert(argv.end(), invocation.arguments.begin(), invocation.arguments.end());
+
+    ChildProcess child{argv};
+    child.write_stdin(invocation.stdin_text);  // a program that exits unread makes this fail: that is fine
+    if (invocation.close_stdin) {
+        child.close_stdin();
+    }
+    const Outcome outcome = child.finish(time_limit);
+
+    EXPECT_EQ(outcome.exit_status, 0) << outcome;
+    EXPECT_EQ(outcome.out, expected_report());
+    EXPECT_EQ(outcome.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocations, ReportTest,
+    ::testing::Values(Invocation{"no_arguments_empty_input", {}, "", true},
+                      Invocation{"arguments", {"--help", "-v", "Cil2"}, "", true},
+                      Invocation{"input_that_ends", {}, "5 7 2\n", true},
+                      Invocation{"input_that_never_ends", {}, "5 7 2\n", false},
+                      Invocation{"silent_open_input", {}, "", false}),
+    testing_support::CaseName{});
+
+// A report that cannot be written is a failure, said on standard error.
+class ReportWriteFailureTest : public ::testing::TestWithParam<Stdout> {};
+
+TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndOneLineOnStandardError) {
+    ChildProcess child{{CILINDRO_PROGRAM}, GetParam()};
+    child.close_stdin();
+    const Outcome outcome = child.finish(time_limit);
+
+    EXPECT_EQ(outcome.exit_status, 1) << outcome;
+    EXPECT_EQ(outcome.err, "cilindro: errore di scrittura sullo standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest,
+                         ::testing::Values(Stdout::dev_full, Stdout::closed),
+                         ::testing::PrintToStringParamName{});
+
+}  // namespace

@@ -1,0 +1,94 @@
+#ifndef TESTS_SUPPORT_CHILD_PROCESS_H
+#define TESTS_SUPPORT_CHILD_PROCESS_H
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+// Where a child's standard output goes.
+enum class Stdout {
+    pipe,     // to a pipe the test reads
+    dev_full, // to /dev/full, where every write fails with ENOSPC
+    closed,   // nowhere: descriptor 1 is closed
+};
+
+std::ostream& operator<<(std::ostream& os, Stdout target);
+
+// What a finished child left behind.
+struct Outcome {
+    std::string out;                // all it wrote to standard output (empty unless Stdout::pipe)
+    std::string err;                // all it wrote to standard error
+    std::optional<int> exit_status; // empty if it was killed, or did not end in time
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& outcome);
+
+// A program run as a separate process, its standard input a pipe the test
+// writes to, its standard error (and by default its standard output) pipes the
+// test reads. A child still running when this is destroyed is killed.
+// A file descriptor that is closed when it goes.
+class Fd {
+public:
+    Fd() = default;
+    explicit Fd(int fd) noexcept : fd_{fd} {}
+    ~Fd() { reset(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& other) noexcept : fd_{other.release()} {}
+    Fd& operator=(Fd&& other) noexcept {
+        reset(other.release());
+        return *this;
+    }
+
+    [[nodiscard]] int get() const noexcept { return fd_; }
+    [[nodiscard]] bool is_open() const noexcept { return fd_ >= 0; }
+    int release() noexcept {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+    void reset(int fd = -1) noexcept;
+
+private:
+    int fd_ = -1;
+};
+
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::vector<std::string>& argv, Stdout target = Stdout::pipe);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ChildProcess(ChildProcess&&) = delete;
+    ChildProcess& operator=(ChildProcess&&) = delete;
+
+    // Writes to the child's standard input; false if the child has closed it.
+    bool write_stdin(std::string_view text);
+    void close_stdin();
+
+    // Reads the child's standard output until `count` bytes have arrived, the
+    // output ends, or `limit` has passed; returns what arrived.
+    std::string read_stdout(std::size_t count, std::chrono::milliseconds limit);
+
+    // Reads both outputs to their end and reaps the child. A child that has
+    // not ended after `limit` is killed, and its outcome has no exit status.
+    Outcome finish(std::chrono::milliseconds limit);
+
+private:
+    pid_t pid_ = -1;  // -1 once reaped
+    Fd stdin_;
+    Fd stdout_;
+    Fd stderr_;
+};
+
+}  // namespace testing_support
+
+#endif  // TESTS_SUPPORT_CHILD_PROCESS_H
