@@ -1,12 +1,18 @@
 #ifndef GEOMETRY_CERCHIO_H
 #define GEOMETRY_CERCHIO_H
 
+#include <iosfwd>
+
 #include "punto.h"
 
 // A circle: its centre is the inherited point (x, y), and it adds the radius.
 // The measures take the radius as it is: no check of sign, zero, infinity or NaN.
 struct Cerchio : public Punto {
     double raggio;
+
+    // Fills the circle from the console: leggiCerchio(std::cin, std::cout).
+    // Whether the entry succeeded is told by the state of std::cin alone.
+    Cerchio();
 
     constexpr Cerchio(Punto centro, double r) noexcept : Punto{centro}, raggio{r} {}
 
@@ -22,5 +28,17 @@ struct Cerchio : public Punto {
         return raggio * raggio * pi;
     }
 };
+
+// Asks on `out` for the centre and the radius of a circle and reads each from
+// `in` with the stream's own extraction of a double, which skips leading white
+// space and leaves the first character that cannot continue the number unread.
+// No line end follows a prompt; when `in` is tied to `out`, as std::cin is to
+// std::cout, each prompt is flushed before its read waits.
+//
+// A read that finds no number (a letter, the end of input) leaves `in` failed,
+// and the reads after it take nothing, though their prompts are still written.
+// A field whose read took nothing is 0. Nothing is reported: a caller that
+// cares tests `in` afterwards.
+Cerchio leggiCerchio(std::istream& in, std::ostream& out);
 
 #endif  // GEOMETRY_CERCHIO_H

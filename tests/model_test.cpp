@@ -4,11 +4,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
@@ -16,6 +13,7 @@
 #include "cilindro.h"
 #include "punto.h"
 #include "support/case_name.h"
+#include "support/same_double.h"
 
 namespace {
 
@@ -40,23 +38,8 @@ static_assert(cil1.circonferenza() == 0x1.f6a7a63736cdfp+5);  // 62.83186
 static_assert(cil1.Cerchio::area() == 0x1.3a28c7e28240bp+8);  // 314.1593
 static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
 
-std::uint64_t bits(double value) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    return word;
-}
-
-// Equal to the bit, so that -0 differs from 0 and a last-place difference
-// shows; any NaN matches any other.
-::testing::AssertionResult same_double(const char* actual_text, const char* /*expected_text*/, double actual,
-                                       double expected) {
-    if ((std::isnan(actual) && std::isnan(expected)) || bits(actual) == bits(expected)) {
-        return ::testing::AssertionSuccess();
-    }
-    std::ostringstream message;
-    message << std::hexfloat << actual_text << " is " << actual << ", expected " << expected;
-    return ::testing::AssertionFailure() << message.str();
-}
+using testing_support::bits;
+using testing_support::same_double;
 
 // One cylinder and the exact doubles of its measures, worked out
 // independently in IEEE double arithmetic with pi = 3.141593, multiplying left

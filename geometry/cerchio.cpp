@@ -1,0 +1,18 @@
+#include "cerchio.h"
+
+#include <iostream>
+
+#include "punto.h"
+
+Cerchio::Cerchio() : Cerchio{leggiCerchio(std::cin, std::cout)} {}
+
+Cerchio leggiCerchio(std::istream& in, std::ostream& out) {
+    Cerchio cerchio{Punto{}, 0.0};
+    out << " Valore cordinata X: ";
+    in >> cerchio.x;
+    out << " Valore cordinata Y: ";
+    in >> cerchio.y;
+    out << " Valore raggio: ";
+    in >> cerchio.raggio;
+    return cerchio;
+}

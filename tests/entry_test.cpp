@@ -1,0 +1,248 @@
+// The console entry of a circle: leggiCerchio() over any pair of streams, and
+// Cerchio() itself on the process's standard streams.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cerchio.h"
+#include "support/case_name.h"
+#include "support/child_process.h"
+#include "support/same_double.h"
+
+namespace {
+
+using testing_support::ChildProcess;
+using testing_support::Outcome;
+using testing_support::same_double;
+
+constexpr const char* prompt_x = " Valore cordinata X: ";
+constexpr const char* prompt_y = " Valore cordinata Y: ";
+constexpr const char* prompt_raggio = " Valore raggio: ";
+const std::string all_prompts = std::string{prompt_x} + prompt_y + prompt_raggio;
+
+// What is left of `in` once its state is cleared.
+std::string unread(std::istream& in) {
+    in.clear();
+    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+}
+
+// What the user types, and what the entry makes of it.
+struct Entry {
+    const char* name;
+    const char* input;
+    double x;
+    double y;
+    double raggio;
+    bool failed;       // the stream is left failed
+    bool at_end;       // the stream reached the end of input
+    const char* rest;  // what no read took
+};
+
+void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
+
+constexpr double max = std::numeric_limits<double>::max();
+
+constexpr Entry entries[] = {
+    {"one_line", "5 7 2\n", 5.0, 7.0, 2.0, false, false, "\n"},
+    {"separate_lines_exponent_and_sign", "1.5e1\n-2\n0.25\n", 15.0, -2.0, 0.25, false, false, "\n"},
+    {"white_space_before_each", " \t\n 8\n\n\t9   10\n", 8.0, 9.0, 10.0, false, false, "\n"},
+    {"plus_sign_bare_point_negative_zero", "+4 .5 -0\n", 4.0, 0.5, -0.0, false, false, "\n"},
+    {"input_ends_after_the_radius", "5 7 2", 5.0, 7.0, 2.0, false, true, ""},
+    {"letter_first", "a 1 2\n", 0.0, 0.0, 0.0, true, false, "a 1 2\n"},
+    {"end_of_input_at_once", "", 0.0, 0.0, 0.0, true, true, ""},
+    {"input_ends_before_the_radius", "5 7", 5.0, 7.0, 0.0, true, true, ""},
+    {"letter_in_the_middle", "3 x 4\n", 3.0, 0.0, 0.0, true, false, "x 4\n"},
+    {"number_with_trailing_letters", "12abc 5 6\n", 12.0, 0.0, 0.0, true, false, "abc 5 6\n"},
+    {"overflow", "1e400 2 3\n", max, 0.0, 0.0, true, false, " 2 3\n"},
+    {"negative_overflow", "4 -1e400 3\n", 4.0, -max, 0.0, true, false, " 3\n"},
+};
+
+class EntryTest : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(EntryTest, ReadsWhatTheStreamExtractionTakes) {
+    const Entry& entry = GetParam();
+    std::istringstream in{entry.input};
+    std::ostringstream out;
+
+    const Cerchio cerchio = leggiCerchio(in, out);
+
+    EXPECT_PRED_FORMAT2(same_double, cerchio.x, entry.x);
+    EXPECT_PRED_FORMAT2(same_double, cerchio.y, entry.y);
+    EXPECT_PRED_FORMAT2(same_double, cerchio.raggio, entry.raggio);
+    EXPECT_EQ(out.str(), all_prompts);  // all three, whatever the reads found
+    EXPECT_EQ(in.fail(), entry.failed);
+    EXPECT_EQ(in.eof(), entry.at_end);
+    EXPECT_EQ(unread(in), entry.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, EntryTest, ::testing::ValuesIn(entries), testing_support::CaseName{});
+
+// Each prompt is written before its read, so that a tied stream shows it
+// before it waits: a stream buffer that records, at each read from it, what
+// had been written so far.
+class RecordingInput : public std::streambuf {
+public:
+    RecordingInput(std::string input, const std::ostringstream& out) : input_{std::move(input)}, out_{out} {}
+    [[nodiscard]] const std::vector<std::string>& written_at_each_read() const { return seen_; }
+
+protected:
+    int_type underflow() override {
+        seen_.push_back(out_.str());
+        if (next_ == input_.size()) {
+            return traits_type::eof();
+        }
+        // One character at a time, so that every read of a number comes here.
+        char* const at = &input_[next_++];
+        setg(at, at, at + 1);
+        return traits_type::to_int_type(*at);
+    }
+
+private:
+    std::string input_;
+    std::size_t next_ = 0;
+    const std::ostringstream& out_;
+    std::vector<std::string> seen_;
+};
+
+TEST(EntryOrder, EachPromptComesBeforeItsRead) {
+    std::ostringstream out;
+    RecordingInput buffer{"5\n7\n2\n", out};
+    std::istream in{&buffer};
+
+    const Cerchio cerchio = leggiCerchio(in, out);
+
+    EXPECT_EQ(cerchio.raggio, 2.0);
+    const std::vector<std::string>& seen = buffer.written_at_each_read();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), prompt_x);  // nothing was read before the first prompt
+    EXPECT_NE(std::find(seen.begin(), seen.end(), std::string{prompt_x} + prompt_y), seen.end());
+    EXPECT_EQ(seen.back(), all_prompts);
+}
+
+// Cerchio() reads std::cin and writes std::cout: here both are redirected to
+// strings for the length of a test.
+class ConsoleTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        std::cin.rdbuf(saved_in_);
+        std::cout.rdbuf(saved_out_);
+        std::cin.clear();
+    }
+
+    void type(const std::string& text) {
+        in_.str(text);
+        std::cin.rdbuf(&in_);
+        std::cout.rdbuf(&out_);
+    }
+    [[nodiscard]] std::string written() const { return out_.str(); }
+
+private:
+    std::stringbuf in_;
+    std::stringbuf out_;
+    std::streambuf* saved_in_ = std::cin.rdbuf();
+    std::streambuf* saved_out_ = std::cout.rdbuf();
+};
+
+TEST_F(ConsoleTest, FillsTheCircleFromTheConsole) {
+    type("5 7 2\n");
+    const Cerchio cerchio;
+
+    EXPECT_EQ(cerchio.x, 5.0);
+    EXPECT_EQ(cerchio.y, 7.0);
+    EXPECT_EQ(cerchio.raggio, 2.0);
+    EXPECT_FALSE(std::cin.fail());
+    EXPECT_EQ(written(), all_prompts);
+}
+
+// A field whose read took nothing is 0, not whatever the storage held before.
+TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
+    for (const char* input : {"7", ""}) {
+        SCOPED_TRACE(input);
+        type(input);
+        alignas(Cerchio) unsigned char storage[sizeof(Cerchio)];
+        std::memset(storage, 0xA5, sizeof storage);
+
+        const Cerchio* cerchio = ::new (static_cast<void*>(storage)) Cerchio;
+
+        EXPECT_EQ(cerchio->y, 0.0);
+        EXPECT_EQ(cerchio->raggio, 0.0);
+        EXPECT_TRUE(std::cin.fail());
+        std::cin.clear();
+    }
+}
+
+// The real Cerchio() on the real standard streams, through pipes.
+constexpr std::chrono::seconds time_limit{10};
+constexpr std::chrono::milliseconds a_moment{200};
+
+std::string outcome_line(const char* x, const char* y, const char* raggio, bool failed) {
+    return std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio +
+           (failed ? " (lettura non riuscita)" : "") + "\n";
+}
+
+// Each prompt reaches the pipe before the program waits for its answer, and
+// the program does wait.
+TEST(ConsoleEntryProgram, ShowsEachPromptThenWaitsForItsAnswer) {
+    ChildProcess child{{CERCHIO_DA_CONSOLE_PROGRAM}};
+
+    ASSERT_EQ(child.read_stdout(std::strlen(prompt_x), time_limit), prompt_x);
+    EXPECT_EQ(child.read_stdout(1, a_moment), "") << "went on before the first answer";
+    ASSERT_TRUE(child.write_stdin("5\n"));
+
+    ASSERT_EQ(child.read_stdout(std::strlen(prompt_y), time_limit), prompt_y);
+    EXPECT_EQ(child.read_stdout(1, a_moment), "") << "went on before the second answer";
+    ASSERT_TRUE(child.write_stdin("7 2\n"));  // the radius comes with it: no wait for a third
+
+    const Outcome outcome = child.finish(time_limit);
+    EXPECT_EQ(outcome.exit_status, 0) << outcome;
+    EXPECT_EQ(outcome.out, prompt_raggio + outcome_line("5", "7", "2", false));
+}
+
+// Answers given all at once, with the input then left open: whatever they
+// are, the program ends without waiting for more.
+struct Session {
+    const char* name;
+    const char* typed;
+    bool close_input;  // whether the input then ends
+    std::string expected;
+};
+
+void PrintTo(const Session& session, std::ostream* os) { *os << session.name; }
+
+class ConsoleEntryProgramTest : public ::testing::TestWithParam<Session> {};
+
+TEST_P(ConsoleEntryProgramTest, AnswersAllAtOnce) {
+    const Session& session = GetParam();
+    ChildProcess child{{CERCHIO_DA_CONSOLE_PROGRAM}};
+    ASSERT_TRUE(child.write_stdin(session.typed));
+    if (session.close_input) {
+        child.close_stdin();
+    }
+
+    const Outcome outcome = child.finish(time_limit);
+    EXPECT_EQ(outcome.exit_status, 0) << outcome;
+    EXPECT_EQ(outcome.out, session.expected);
+    EXPECT_EQ(outcome.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, ConsoleEntryProgramTest,
+    ::testing::Values(Session{"three_on_one_line", "5 7 2\n", false, all_prompts + outcome_line("5", "7", "2", false)},
+                      Session{"bad_first_answer", "abc\n", false, all_prompts + outcome_line("0", "0", "0", true)},
+                      Session{"end_of_input", "", true, all_prompts + outcome_line("0", "0", "0", true)}),
+    testing_support::CaseName{});
+
+}  // namespace
