@@ -68,7 +68,7 @@ constexpr Case cases[] = {
     {"small_radius_tall", 1e-3, 1e6, 0x1.9bc65e627ab84p-8, 0x1.a5a85044132b4p-19, 0x1.88b2f9e1b9722p+12},
     {"seven_by_three", 7.0, 3.0, 0x1.5fdbc126a65cfp+5, 0x1.33e04901d1915p+7, 0x1.b7d2b1704ff42p+8},
     {"infinite_radius", inf, 20.0, inf, inf, inf},
-    {"minus_infinite_radius", -inf, 20.0, -inf, inf, nan},  // -inf lateral + inf bases
+    {"minus_infinite_radius", -inf, 20.0, -inf, inf, nan},   // -inf lateral + inf bases
     {"infinite_radius_no_height", inf, 0.0, inf, inf, nan},  // inf * 0
     {"infinite_height", 10.0, inf, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, inf},
     {"nan_radius", nan, 20.0, nan, nan, nan},

@@ -56,14 +56,13 @@ TEST_P(ReportTest, PrintsTheFiveLinesAndIgnoresItsInputs) {
     EXPECT_EQ(outcome.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Invocations, ReportTest,
-    ::testing::Values(Invocation{"no_arguments_empty_input", {}, "", true},
-                      Invocation{"arguments", {"--help", "-v", "Cil2"}, "", true},
-                      Invocation{"input_that_ends", {}, "5 7 2\n", true},
-                      Invocation{"input_that_never_ends", {}, "5 7 2\n", false},
-                      Invocation{"silent_open_input", {}, "", false}),
-    testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Invocations, ReportTest,
+                         ::testing::Values(Invocation{"no_arguments_empty_input", {}, "", true},
+                                           Invocation{"arguments", {"--help", "-v", "Cil2"}, "", true},
+                                           Invocation{"input_that_ends", {}, "5 7 2\n", true},
+                                           Invocation{"input_that_never_ends", {}, "5 7 2\n", false},
+                                           Invocation{"silent_open_input", {}, "", false}),
+                         testing_support::CaseName{});
 
 // A report that cannot be written is a failure, said on standard error.
 class ReportWriteFailureTest : public ::testing::TestWithParam<Stdout> {};
@@ -77,8 +76,7 @@ TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndOneLineOnStandardError) {
     EXPECT_EQ(outcome.err, "cilindro: errore di scrittura sullo standard output\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest,
-                         ::testing::Values(Stdout::dev_full, Stdout::closed),
+INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::Values(Stdout::dev_full, Stdout::closed),
                          ::testing::PrintToStringParamName{});
 
 }  // namespace

@@ -15,18 +15,18 @@ namespace testing_support {
 
 // Where a child's standard output goes.
 enum class Stdout {
-    pipe,     // to a pipe the test reads
-    dev_full, // to /dev/full, where every write fails with ENOSPC
-    closed,   // nowhere: descriptor 1 is closed
+    pipe,      // to a pipe the test reads
+    dev_full,  // to /dev/full, where every write fails with ENOSPC
+    closed,    // nowhere: descriptor 1 is closed
 };
 
 std::ostream& operator<<(std::ostream& os, Stdout target);
 
 // What a finished child left behind.
 struct Outcome {
-    std::string out;                // all it wrote to standard output (empty unless Stdout::pipe)
-    std::string err;                // all it wrote to standard error
-    std::optional<int> exit_status; // empty if it was killed, or did not end in time
+    std::string out;                 // all it wrote to standard output (empty unless Stdout::pipe)
+    std::string err;                 // all it wrote to standard error
+    std::optional<int> exit_status;  // empty if it was killed, or did not end in time
 };
 
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome);

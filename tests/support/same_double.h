@@ -18,8 +18,8 @@ inline std::uint64_t bits(double value) {
 
 // For EXPECT_PRED_FORMAT2: equal to the bit, so that -0 differs from 0 and a
 // last-place difference shows; any NaN matches any other.
-inline ::testing::AssertionResult same_double(const char* actual_text, const char* /*expected_text*/,
-                                              double actual, double expected) {
+inline ::testing::AssertionResult same_double(const char* actual_text, const char* /*expected_text*/, double actual,
+                                              double expected) {
     if ((std::isnan(actual) && std::isnan(expected)) || bits(actual) == bits(expected)) {
         return ::testing::AssertionSuccess();
     }
