@@ -27,6 +27,7 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::Outcome;
 using testing_support::same_double;
+using testing_support::time_limit;
 
 constexpr const char* prompt_x = " Valore cordinata X: ";
 constexpr const char* prompt_y = " Valore cordinata Y: ";
@@ -185,7 +186,6 @@ TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
 }
 
 // The real Cerchio() on the real standard streams, through pipes.
-constexpr std::chrono::seconds time_limit{10};
 constexpr std::chrono::milliseconds a_moment{200};
 
 std::string outcome_line(const char* x, const char* y, const char* raggio, bool failed) {

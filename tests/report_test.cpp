@@ -16,8 +16,7 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::Outcome;
 using testing_support::Stdout;
-
-constexpr std::chrono::seconds time_limit{10};
+using testing_support::time_limit;
 
 std::string expected_report() {
     std::ifstream file{CILINDRO_REPORT_FIXTURE, std::ios::binary};

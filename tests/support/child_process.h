@@ -13,6 +13,10 @@
 
 namespace testing_support {
 
+// How long a test waits for a child of this project to answer or to end: far
+// longer than any of them takes, even under the sanitizers.
+inline constexpr std::chrono::seconds time_limit{10};
+
 // Where a child's standard output goes.
 enum class Stdout {
     pipe,      // to a pipe the test reads
