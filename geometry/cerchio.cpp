@@ -1,8 +1,8 @@
-#include "cerchio.h"
+#include "geometry/cerchio.h"
 
 #include <iostream>
 
-#include "punto.h"
+#include "geometry/punto.h"
 
 Cerchio::Cerchio() : Cerchio{leggiCerchio(std::cin, std::cout)} {}
 

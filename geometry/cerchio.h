@@ -3,7 +3,7 @@
 
 #include <iosfwd>
 
-#include "punto.h"
+#include "geometry/punto.h"
 
 // A circle: its centre is the inherited point (x, y), and it adds the radius.
 // The measures take the radius as it is: no check of sign, zero, infinity or NaN.

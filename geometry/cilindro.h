@@ -1,8 +1,8 @@
 #ifndef GEOMETRY_CILINDRO_H
 #define GEOMETRY_CILINDRO_H
 
-#include "cerchio.h"
-#include "punto.h"
+#include "geometry/cerchio.h"
+#include "geometry/punto.h"
 
 // A right circular cylinder: the inherited circle is its base, and it adds the
 // height. Copying a Cilindro into a Cerchio keeps the base and drops altezza.

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "cilindro.h"
-#include "punto.h"
+#include "geometry/cilindro.h"
+#include "geometry/punto.h"
 
 int main() {
     const Punto centro{2.0, 3.0};

@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "cerchio.h"
+#include "geometry/cerchio.h"
 
 int main() {
     const Cerchio cerchio;

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "cerchio.h"
+#include "geometry/cerchio.h"
 #include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/same_double.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <type_traits>
 
-#include "cerchio.h"
-#include "cilindro.h"
-#include "punto.h"
+#include "geometry/cerchio.h"
+#include "geometry/cilindro.h"
+#include "geometry/punto.h"
 #include "support/case_name.h"
 #include "support/same_double.h"
 
