@@ -4,15 +4,14 @@
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <memory>
-#include <string>
 #include <type_traits>
 
 #include "geometry/cerchio.h"
 #include "geometry/cilindro.h"
 #include "geometry/punto.h"
 #include "support/case_name.h"
+#include "support/measures.h"
 #include "support/same_double.h"
 
 namespace {
@@ -39,46 +38,13 @@ static_assert(cil1.Cerchio::area() == 0x1.3a28c7e28240bp+8);  // 314.1593
 static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
 
 using testing_support::bits;
+using testing_support::MeasureCase;
 using testing_support::same_double;
 
-// One cylinder and the exact doubles of its measures, worked out
-// independently in IEEE double arithmetic with pi = 3.141593, multiplying left
-// to right and adding the lateral surface to the doubled disc last.
-struct Case {
-    const char* name;
-    double raggio;
-    double altezza;
-    double circonferenza;
-    double disco;
-    double totale;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-constexpr Case cases[] = {
-    {"report", 10.0, 20.0, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, 0x1.d73d2bd3c3610p+10},
-    {"radius_zero", 0.0, 20.0, 0.0, 0.0, 0.0},
-    {"height_zero", 10.0, 0.0, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, 0x1.3a28c7e28240bp+9},
-    {"negative_radius", -3.0, 5.0, -0x1.2d97ca2120e1fp+4, 0x1.c463af31b152fp+4, -0x1.2d97ca2120e1fp+5},
-    {"negative_height", 4.0, -7.0, 0x1.921fb82c2bd7fp+4, 0x1.921fb82c2bd7fp+5, -0x1.2d97ca2120e1fp+6},
-    {"fractions", 1.1, 2.3, 0x1.ba561763c9d40p+2, 0x1.e691e6875e02dp+1, 0x1.77fc60ae6b8ddp+4},
-    {"small_radius_tall", 1e-3, 1e6, 0x1.9bc65e627ab84p-8, 0x1.a5a85044132b4p-19, 0x1.88b2f9e1b9722p+12},
-    {"seven_by_three", 7.0, 3.0, 0x1.5fdbc126a65cfp+5, 0x1.33e04901d1915p+7, 0x1.b7d2b1704ff42p+8},
-    {"infinite_radius", inf, 20.0, inf, inf, inf},
-    {"minus_infinite_radius", -inf, 20.0, -inf, inf, nan},   // -inf lateral + inf bases
-    {"infinite_radius_no_height", inf, 0.0, inf, inf, nan},  // inf * 0
-    {"infinite_height", 10.0, inf, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, inf},
-    {"nan_radius", nan, 20.0, nan, nan, nan},
-    {"nan_height", 10.0, nan, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, nan},
-};
-
-class MeasuresTest : public ::testing::TestWithParam<Case> {};
+class MeasuresTest : public ::testing::TestWithParam<MeasureCase> {};
 
 TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
-    const Case& c = GetParam();
+    const MeasureCase& c = GetParam();
     const Cilindro cilindro{Punto{}, c.raggio, c.altezza};
     const Cerchio& base = cilindro;
 
@@ -87,7 +53,7 @@ TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
     EXPECT_PRED_FORMAT2(same_double, cilindro.area(), c.totale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(cases), testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_support::measure_cases), testing_support::CaseName{});
 
 // The report's cylinder is one whose total surface a fused multiply-add
 // would change in the last place, so the table above catches contraction.

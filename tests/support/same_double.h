@@ -3,24 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <sstream>
+
+#include "support/bits.h"
 
 namespace testing_support {
 
-inline std::uint64_t bits(double value) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    return word;
-}
-
-// For EXPECT_PRED_FORMAT2: equal to the bit, so that -0 differs from 0 and a
-// last-place difference shows; any NaN matches any other.
+// For EXPECT_PRED_FORMAT2: same_bits(), with both values in hexadecimal when they differ.
 inline ::testing::AssertionResult same_double(const char* actual_text, const char* /*expected_text*/, double actual,
                                               double expected) {
-    if ((std::isnan(actual) && std::isnan(expected)) || bits(actual) == bits(expected)) {
+    if (same_bits(actual, expected)) {
         return ::testing::AssertionSuccess();
     }
     std::ostringstream message;

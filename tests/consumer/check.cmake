@@ -1,0 +1,63 @@
+# Builds the consumer project on the model the way a user's project would, and
+# runs it: its measures must be exact, and its Cerchio() must read standard input.
+#
+#   cmake -DMODE=installed|subproject -DCILINDRO_SOURCE_DIR=... -DCILINDRO_BUILD_DIR=...
+#         -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=... [-DTOOLCHAIN=...]
+#         -DBUILD_TYPE=... -DFLAGS=... -P check.cmake
+#
+# installed:  installs CILINDRO_BUILD_DIR into a prefix under WORK_DIR and finds
+#             it there with find_package(cilindro 1.0 CONFIG REQUIRED);
+# subproject: adds CILINDRO_SOURCE_DIR with add_subdirectory, GoogleTest out of reach.
+cmake_minimum_required(VERSION 3.25)
+
+function(run)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        list(JOIN ARGV " " command)
+        message(FATAL_ERROR "${command}\nfailed (${status}):\n${out}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+# Fused multiply-add where the CPU can run it: the model must stay exact under it.
+file(STRINGS /proc/cpuinfo fma_flags REGEX "^flags.*[ \t]fma([ \t]|$)" LIMIT_COUNT 1)
+if(fma_flags)
+    string(APPEND FLAGS " -mfma")
+else()
+    message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
+endif()
+
+set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
+    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+    "-DCMAKE_CXX_FLAGS=${FLAGS}")
+if(TOOLCHAIN)
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+
+if(MODE STREQUAL "installed")
+    set(prefix ${WORK_DIR}/prefix)
+    run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${prefix})
+    foreach(file bin/cilindro include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
+                 lib/cmake/cilindro/cilindroConfig.cmake lib/cmake/cilindro/cilindroConfigVersion.cmake)
+        if(NOT EXISTS ${prefix}/${file})
+            message(FATAL_ERROR "the install did not give ${file}")
+        endif()
+    endforeach()
+    run(${configure} -DCMAKE_PREFIX_PATH=${prefix})
+elseif(MODE STREQUAL "subproject")
+    run(${configure} -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+else()
+    message(FATAL_ERROR "MODE is installed or subproject, not '${MODE}'")
+endif()
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+
+set(typed ${WORK_DIR}/typed.txt)
+file(WRITE ${typed} "1.5e1 -2 0.25\n")
+execute_process(COMMAND ${WORK_DIR}/build/consumer INPUT_FILE ${typed}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(expected " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n")
+if(NOT status EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
+    message(FATAL_ERROR "consumer: exit status ${status}\nstdout [${out}]\nexpected [${expected}]\nstderr [${err}]")
+endif()
