@@ -1,9 +1,17 @@
 #ifndef GEOMETRY_CERCHIO_H
 #define GEOMETRY_CERCHIO_H
 
+#include <cfloat>
 #include <iosfwd>
 
 #include "geometry/punto.h"
+
+// The measures are exact only where every operation on doubles is rounded to
+// double as it is done. cilindro::geometry's usage requirements see to that
+// (on 32-bit x86, SSE2 arithmetic in place of x87's wider registers).
+static_assert(FLT_EVAL_METHOD == 0,
+              "double arithmetic here keeps excess precision: build with the usage "
+              "requirements of cilindro::geometry (on 32-bit x86, -msse2 -mfpmath=sse)");
 
 // A circle: its centre is the inherited point (x, y), and it adds the radius.
 // The measures take the radius as it is: no check of sign, zero, infinity or NaN.

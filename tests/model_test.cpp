@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -39,6 +40,7 @@ static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
 
 using testing_support::bits;
 using testing_support::MeasureCase;
+using testing_support::same_bits;
 using testing_support::same_double;
 
 class MeasuresTest : public ::testing::TestWithParam<MeasureCase> {};
@@ -53,7 +55,49 @@ TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
     EXPECT_PRED_FORMAT2(same_double, cilindro.area(), c.totale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_support::measure_cases), testing_support::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_support::measure_cases),
+                         testing_support::CaseName{});
+
+// A sweep of cylinders measured twice: by the compiler, which evaluates a
+// constant expression in IEEE double arithmetic whatever the target, and at
+// run time. Where the run-time arithmetic keeps intermediates in wider
+// registers, or fuses a multiply and an add, the two part in the last place.
+struct SweepCase {
+    double raggio;
+    double altezza;
+    double circonferenza;
+    double disco;
+    double totale;
+};
+
+constexpr std::size_t sweep_radii = 40;
+constexpr std::size_t sweep_heights = 30;
+
+constexpr std::array<SweepCase, sweep_radii * sweep_heights> sweep_at_compile_time() {
+    std::array<SweepCase, sweep_radii * sweep_heights> sweep{};
+    for (std::size_t i = 0; i < sweep_radii; ++i) {
+        for (std::size_t j = 0; j < sweep_heights; ++j) {
+            const Cilindro cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)};
+            sweep[i * sweep_heights + j] = {cilindro.raggio, cilindro.altezza, cilindro.circonferenza(),
+                                            cilindro.Cerchio::area(), cilindro.area()};
+        }
+    }
+    return sweep;
+}
+
+TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
+    static constexpr std::array<SweepCase, sweep_radii* sweep_heights> sweep = sweep_at_compile_time();
+    const volatile double one = 1.0;  // keeps the run-time measures at run time
+    std::size_t differing = 0;
+    for (const SweepCase& c : sweep) {
+        const Cilindro cilindro{Punto{}, c.raggio * one, c.altezza * one};
+        if (!same_bits(cilindro.circonferenza(), c.circonferenza) || !same_bits(cilindro.Cerchio::area(), c.disco) ||
+            !same_bits(cilindro.area(), c.totale)) {
+            ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0U) << differing << " of " << sweep.size() << " cylinders differ";
+}
 
 // The report's cylinder is one whose total surface a fused multiply-add
 // would change in the last place, so the table above catches contraction.
