@@ -99,13 +99,29 @@ TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
     EXPECT_EQ(differing, 0U) << differing << " of " << sweep.size() << " cylinders differ";
 }
 
-// The report's cylinder is one whose total surface a fused multiply-add
-// would change in the last place, so the table above catches contraction.
-TEST(Measures, ReportCylinderWouldDifferIfFused) {
-    const Cilindro cilindro{Punto{2.0, 3.0}, 10.0, 20.0};
+// The table catches contraction, whichever multiply and add a compiler fuses:
+// the lateral surface with the bases changes the report's cylinder in the last
+// place, and the doubling of the disc with the lateral surface hides the
+// overflow of the doubled disc.
+TEST(Measures, TableCylindersWouldDifferIfFused) {
+    const Cilindro report{Punto{2.0, 3.0}, 10.0, 20.0};
+    const double disco = report.Cerchio::area();
+    EXPECT_NE(bits(std::fma(report.circonferenza(), report.altezza, disco + disco)), bits(report.area()));
+
+    const Cilindro overflow{Punto{}, 6e153, -3e153};
+    const double laterale = overflow.circonferenza() * overflow.altezza;
+    EXPECT_TRUE(std::isfinite(std::fma(overflow.Cerchio::area(), 2.0, laterale)));
+    EXPECT_EQ(overflow.area(), testing_support::inf);
+}
+
+// What keeps the measures exact reaches every unit that uses the model, this
+// one included: the report's total surface written as one expression, which a
+// compiler left free would fuse, gives the same bits as area().
+TEST(Measures, UnitsThatUseTheModelDoNotFuse) {
+    const volatile double raggio = 10.0;  // read at run time, not folded away
+    const Cilindro cilindro{Punto{2.0, 3.0}, raggio, 20.0};
     const double disco = cilindro.Cerchio::area();
-    const double fused = std::fma(cilindro.circonferenza(), cilindro.altezza, disco + disco);
-    EXPECT_NE(bits(fused), bits(cilindro.area()));
+    EXPECT_EQ(bits(cilindro.circonferenza() * cilindro.altezza + (disco + disco)), bits(cilindro.area()));
 }
 
 // pi is the constant 3.141593, not the full-precision value.

@@ -38,6 +38,9 @@ inline constexpr MeasureCase measure_cases[] = {
     {"infinite_height", 10.0, inf, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, inf},
     {"nan_radius", nan, 20.0, nan, nan, nan},
     {"nan_height", 10.0, nan, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, nan},
+    // The disc is finite and its double is not: inf bases, inf total. Fused as
+    // disco * 2 + laterale, the overflow would vanish into a finite 1.13e308.
+    {"doubled_disc_overflows", 6e153, -3e153, 0x1.67e6b863c1784p+513, 0x1.421ca80c2a3dep+1023, inf},
 };
 
 }  // namespace testing_support
