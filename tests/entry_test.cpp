@@ -170,7 +170,7 @@ TEST_F(ConsoleTest, FillsTheCircleFromTheConsole) {
 
 // A field whose read took nothing is 0, not whatever the storage held before.
 TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
-    for (const char* input : {"7", ""}) {
+    for (const auto& [input, x] : {std::pair{"7", 7.0}, std::pair{"", 0.0}}) {
         SCOPED_TRACE(input);
         type(input);
         alignas(Cerchio) unsigned char storage[sizeof(Cerchio)];
@@ -178,6 +178,7 @@ TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
 
         const Cerchio* cerchio = ::new (static_cast<void*>(storage)) Cerchio;
 
+        EXPECT_EQ(cerchio->x, x);
         EXPECT_EQ(cerchio->y, 0.0);
         EXPECT_EQ(cerchio->raggio, 0.0);
         EXPECT_TRUE(std::cin.fail());

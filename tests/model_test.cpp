@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include "geometry/cerchio.h"
@@ -130,6 +132,18 @@ TEST(Measures, PiIsTheSixDecimalConstant) {
     EXPECT_EQ(unit.area(), 3.141593);
     EXPECT_EQ(unit.circonferenza(), 6.283186);
     EXPECT_NE(unit.area(), std::acos(-1.0));
+}
+
+// `Punto p;`, default-initialised with no braces, is the origin whatever its
+// storage held before: the constructor sets both coordinates.
+TEST(Construction, ADefaultInitialisedPuntoIsTheOrigin) {
+    alignas(Punto) unsigned char storage[sizeof(Punto)];
+    std::memset(storage, 0xA5, sizeof storage);
+
+    const Punto* punto = ::new (static_cast<void*>(storage)) Punto;
+
+    EXPECT_EQ(bits(punto->x), bits(0.0));
+    EXPECT_EQ(bits(punto->y), bits(0.0));
 }
 
 TEST(Construction, SetsTheFieldsInOrder) {
