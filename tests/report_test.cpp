@@ -63,19 +63,33 @@ INSTANTIATE_TEST_SUITE_P(Invocations, ReportTest,
                                            Invocation{"silent_open_input", {}, "", false}),
                          testing_support::CaseName{});
 
-// A report that cannot be written is a failure, said on standard error.
-class ReportWriteFailureTest : public ::testing::TestWithParam<Stdout> {};
+// A report that cannot be written is a failure, said on standard error with
+// its cause in the C library's words (the program never sets a locale).
+struct WriteFailure {
+    const char* name;
+    Stdout target;
+    const char* message;
+};
 
-TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndOneLineOnStandardError) {
-    ChildProcess child{{CILINDRO_PROGRAM}, GetParam()};
+void PrintTo(const WriteFailure& failure, std::ostream* os) { *os << failure.name; }
+
+class ReportWriteFailureTest : public ::testing::TestWithParam<WriteFailure> {};
+
+TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndNamesTheCause) {
+    ChildProcess child{{CILINDRO_PROGRAM}, GetParam().target};
     child.close_stdin();
     const Outcome outcome = child.finish(time_limit);
 
     EXPECT_EQ(outcome.exit_status, 1) << outcome;
-    EXPECT_EQ(outcome.err, "cilindro: errore di scrittura sullo standard output\n");
+    EXPECT_EQ(outcome.err, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::Values(Stdout::dev_full, Stdout::closed),
-                         ::testing::PrintToStringParamName{});
+INSTANTIATE_TEST_SUITE_P(
+    UnwritableStdout, ReportWriteFailureTest,
+    ::testing::Values(WriteFailure{"dev_full", Stdout::dev_full,
+                                   "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
+                      WriteFailure{"closed", Stdout::closed,
+                                   "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -92,18 +92,6 @@ void Fd::reset(int fd) noexcept {
     fd_ = fd;
 }
 
-std::ostream& operator<<(std::ostream& os, Stdout target) {
-    switch (target) {
-    case Stdout::pipe:
-        return os << "pipe";
-    case Stdout::dev_full:
-        return os << "dev_full";
-    case Stdout::closed:
-        return os << "closed";
-    }
-    return os;
-}
-
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
     os << "exit status ";
     if (outcome.exit_status) {

@@ -24,8 +24,6 @@ enum class Stdout {
     closed,    // nowhere: descriptor 1 is closed
 };
 
-std::ostream& operator<<(std::ostream& os, Stdout target);
-
 // What a finished child left behind.
 struct Outcome {
     std::string out;                 // all it wrote to standard output (empty unless Stdout::pipe)
