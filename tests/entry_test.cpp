@@ -67,6 +67,7 @@ constexpr Entry entries[] = {
     {"input_ends_before_the_radius", "5 7", 5.0, 7.0, 0.0, true, true, ""},
     {"letter_in_the_middle", "3 x 4\n", 3.0, 0.0, 0.0, true, false, "x 4\n"},
     {"number_with_trailing_letters", "12abc 5 6\n", 12.0, 0.0, 0.0, true, false, "abc 5 6\n"},
+    {"decimal_comma", "1,5 2 3\n", 1.0, 0.0, 0.0, true, false, ",5 2 3\n"},  // the separator is a point
     {"overflow", "1e400 2 3\n", max, 0.0, 0.0, true, false, " 2 3\n"},
     {"negative_overflow", "4 -1e400 3\n", 4.0, -max, 0.0, true, false, " 3\n"},
 };
