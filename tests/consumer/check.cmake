@@ -53,6 +53,15 @@ else()
 endif()
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 
+# A project that adds cilindro as a subproject installs none of it unless it asks.
+if(MODE STREQUAL "subproject")
+    run(${CMAKE_COMMAND} --install ${WORK_DIR}/build --prefix ${WORK_DIR}/prefix)
+    file(GLOB_RECURSE installed ${WORK_DIR}/prefix/*)
+    if(installed)
+        message(FATAL_ERROR "the subproject installed files of its own: ${installed}")
+    endif()
+endif()
+
 set(typed ${WORK_DIR}/typed.txt)
 file(WRITE ${typed} "1.5e1 -2 0.25\n")
 execute_process(COMMAND ${WORK_DIR}/build/consumer INPUT_FILE ${typed}
