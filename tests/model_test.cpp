@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_suppor
 // A sweep of cylinders measured twice: by the compiler, which evaluates a
 // constant expression in IEEE double arithmetic whatever the target, and at
 // run time. Where the run-time arithmetic keeps intermediates in wider
-// registers, or fuses a multiply and an add, the two part in the last place.
+// registers, as x87 does, the two part in the last place for many of them.
 struct SweepCase {
     double raggio;
     double altezza;
@@ -74,9 +74,10 @@ struct SweepCase {
 
 constexpr std::size_t sweep_radii = 40;
 constexpr std::size_t sweep_heights = 30;
+constexpr std::size_t sweep_size = sweep_radii * sweep_heights;
 
-constexpr std::array<SweepCase, sweep_radii * sweep_heights> sweep_at_compile_time() {
-    std::array<SweepCase, sweep_radii * sweep_heights> sweep{};
+constexpr std::array<SweepCase, sweep_size> sweep_at_compile_time() {
+    std::array<SweepCase, sweep_size> sweep{};
     for (std::size_t i = 0; i < sweep_radii; ++i) {
         for (std::size_t j = 0; j < sweep_heights; ++j) {
             const Cilindro cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)};
@@ -88,7 +89,7 @@ constexpr std::array<SweepCase, sweep_radii * sweep_heights> sweep_at_compile_ti
 }
 
 TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
-    static constexpr std::array<SweepCase, sweep_radii* sweep_heights> sweep = sweep_at_compile_time();
+    static constexpr std::array<SweepCase, sweep_size> sweep = sweep_at_compile_time();
     const volatile double one = 1.0;  // keeps the run-time measures at run time
     std::size_t differing = 0;
     for (const SweepCase& c : sweep) {
@@ -98,7 +99,7 @@ TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
             ++differing;
         }
     }
-    EXPECT_EQ(differing, 0U) << differing << " of " << sweep.size() << " cylinders differ";
+    EXPECT_EQ(differing, 0U) << differing << " of " << sweep_size << " cylinders differ";
 }
 
 // The table catches contraction, whichever multiply and add a compiler fuses:
