@@ -13,8 +13,8 @@ else()
     set(linkage dynamic)
 endif()
 if(DEFINED ENV{CILINDRO_EXPECT_LINKAGE} AND NOT linkage STREQUAL "$ENV{CILINDRO_EXPECT_LINKAGE}")
-    message(FATAL_ERROR "this build links the program ${linkage}ally (CILINDRO_STATIC is ${STATIC}), "
-                        "but it should be $ENV{CILINDRO_EXPECT_LINKAGE}")
+    message(FATAL_ERROR "this build's program is linked ${linkage} (CILINDRO_STATIC is ${STATIC}), "
+                        "but it should be linked $ENV{CILINDRO_EXPECT_LINKAGE}")
 endif()
 
 execute_process(COMMAND ${READELF} --program-headers --wide ${PROGRAM}
