@@ -64,35 +64,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_suppor
 // constant expression in IEEE double arithmetic whatever the target, and at
 // run time. Where the run-time arithmetic keeps intermediates in wider
 // registers, as x87 does, the two part in the last place for many of them.
-struct SweepCase {
-    double raggio;
-    double altezza;
-    double circonferenza;
-    double disco;
-    double totale;
-};
-
 constexpr std::size_t sweep_radii = 40;
 constexpr std::size_t sweep_heights = 30;
 constexpr std::size_t sweep_size = sweep_radii * sweep_heights;
 
-constexpr std::array<SweepCase, sweep_size> sweep_at_compile_time() {
-    std::array<SweepCase, sweep_size> sweep{};
+constexpr std::array<MeasureCase, sweep_size> sweep_at_compile_time() {
+    std::array<MeasureCase, sweep_size> sweep{};
     for (std::size_t i = 0; i < sweep_radii; ++i) {
         for (std::size_t j = 0; j < sweep_heights; ++j) {
             const Cilindro cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)};
-            sweep[i * sweep_heights + j] = {cilindro.raggio, cilindro.altezza, cilindro.circonferenza(),
-                                            cilindro.Cerchio::area(), cilindro.area()};
+            sweep[i * sweep_heights + j] = {
+                "sweep",  // one name for all: a failure counts them
+                cilindro.raggio, cilindro.altezza, cilindro.circonferenza(), cilindro.Cerchio::area(), cilindro.area()};
         }
     }
     return sweep;
 }
 
 TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
-    static constexpr std::array<SweepCase, sweep_size> sweep = sweep_at_compile_time();
+    static constexpr std::array<MeasureCase, sweep_size> sweep = sweep_at_compile_time();
     const volatile double one = 1.0;  // keeps the run-time measures at run time
     std::size_t differing = 0;
-    for (const SweepCase& c : sweep) {
+    for (const MeasureCase& c : sweep) {
         const Cilindro cilindro{Punto{}, c.raggio * one, c.altezza * one};
         if (!same_bits(cilindro.circonferenza(), c.circonferenza) || !same_bits(cilindro.Cerchio::area(), c.disco) ||
             !same_bits(cilindro.area(), c.totale)) {
