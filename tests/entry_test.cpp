@@ -27,6 +27,7 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::Outcome;
 using testing_support::same_double;
+using testing_support::text_mode;
 using testing_support::time_limit;
 
 constexpr const char* prompt_x = " Valore cordinata X: ";
@@ -187,18 +188,20 @@ TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
     }
 }
 
-// The real Cerchio() on the real standard streams, through pipes.
+// The real Cerchio() on the real standard streams, through pipes: the program
+// that CERCHIO_DA_CONSOLE_COMMAND starts.
 constexpr std::chrono::milliseconds a_moment{200};
 
+// What the program writes after the prompts, with this platform's line ends.
 std::string outcome_line(const char* x, const char* y, const char* raggio, bool failed) {
-    return std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio +
-           (failed ? " (lettura non riuscita)" : "") + "\n";
+    return text_mode(std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio +
+                     (failed ? " (lettura non riuscita)" : "") + "\n");
 }
 
 // Each prompt reaches the pipe before the program waits for its answer, and
 // the program does wait.
 TEST(ConsoleEntryProgram, ShowsEachPromptThenWaitsForItsAnswer) {
-    ChildProcess child{{CERCHIO_DA_CONSOLE_PROGRAM}};
+    ChildProcess child{{CERCHIO_DA_CONSOLE_COMMAND}};
 
     ASSERT_EQ(child.read_stdout(std::strlen(prompt_x), time_limit), prompt_x);
     EXPECT_EQ(child.read_stdout(1, a_moment), "") << "went on before the first answer";
@@ -228,7 +231,7 @@ class ConsoleEntryProgramTest : public ::testing::TestWithParam<Session> {};
 
 TEST_P(ConsoleEntryProgramTest, AnswersAllAtOnce) {
     const Session& session = GetParam();
-    ChildProcess child{{CERCHIO_DA_CONSOLE_PROGRAM}};
+    ChildProcess child{{CERCHIO_DA_CONSOLE_COMMAND}};
     ASSERT_TRUE(child.write_stdin(session.typed));
     if (session.close_input) {
         child.close_stdin();

@@ -1,10 +1,11 @@
-# Checks how the program was linked, from its ELF program headers: a static
-# program has no program interpreter (no INTERP segment), a dynamic one has.
+# Checks how the program was linked. An ELF program is static when it has no
+# program interpreter (no INTERP segment); a Windows program is static when it
+# imports none of the DLLs of the MinGW-w64 runtime, only Windows's own.
 # STATIC is the build's CILINDRO_STATIC. A test preset that promises a linkage
 # (the default build's is static) names it in the environment variable
 # CILINDRO_EXPECT_LINKAGE, static or dynamic, and the option must agree.
 #
-#   cmake -DREADELF=... -DPROGRAM=... -DSTATIC=ON|OFF -P linkage.cmake
+#   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DSTATIC=ON|OFF -DWINDOWS=1|0 -P linkage.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(STATIC)
@@ -17,14 +18,33 @@ if(DEFINED ENV{CILINDRO_EXPECT_LINKAGE} AND NOT linkage STREQUAL "$ENV{CILINDRO_
                         "but it should be linked $ENV{CILINDRO_EXPECT_LINKAGE}")
 endif()
 
-execute_process(COMMAND ${READELF} --program-headers --wide ${PROGRAM}
-    RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${READELF} could not read ${PROGRAM}: ${err}")
+function(read_headers var)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE headers ERROR_VARIABLE err)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${ARGN} could not read ${PROGRAM}: ${err}")
+    endif()
+    set(${var} "${headers}" PARENT_SCOPE)
+endfunction()
+
+if(WINDOWS)
+    read_headers(headers ${OBJDUMP} --private-headers ${PROGRAM})
+    string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
+    set(runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    set(dynamic FALSE)
+    foreach(dll IN LISTS runtime_dlls)
+        if("DLL Name: ${dll}" IN_LIST imports)
+            set(dynamic TRUE)
+        endif()
+    endforeach()
+    set(evidence "it imports ${imports}")
+else()
+    read_headers(headers ${READELF} --program-headers --wide ${PROGRAM})
+    string(REGEX MATCH "\n[ \t]+INTERP[ \t]" dynamic "${headers}")
+    set(evidence "its program headers are:\n${headers}")
 endif()
-string(REGEX MATCH "\n[ \t]+INTERP[ \t]" interpreter "${headers}")
-if(linkage STREQUAL "static" AND interpreter)
-    message(FATAL_ERROR "${PROGRAM} should be linked statically, yet it asks for a program interpreter:\n${headers}")
-elseif(linkage STREQUAL "dynamic" AND NOT interpreter)
-    message(FATAL_ERROR "${PROGRAM} should be linked dynamically, yet it has no program interpreter:\n${headers}")
+if(linkage STREQUAL "static" AND dynamic)
+    message(FATAL_ERROR "${PROGRAM} should be linked statically, yet ${evidence}")
+elseif(linkage STREQUAL "dynamic" AND NOT dynamic)
+    message(FATAL_ERROR "${PROGRAM} should be linked dynamically, yet ${evidence}")
 endif()
+message(STATUS "${PROGRAM} is linked ${linkage}")

@@ -1,4 +1,4 @@
-// The cilindro program, run as a separate process.
+// The cilindro program, run as a separate process: CILINDRO_COMMAND starts it.
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,14 @@ namespace {
 using testing_support::ChildProcess;
 using testing_support::Outcome;
 using testing_support::Stdout;
+using testing_support::text_mode;
 using testing_support::time_limit;
 
+// The fixture's lines, with this platform's line ends.
 std::string expected_report() {
     std::ifstream file{CILINDRO_REPORT_FIXTURE, std::ios::binary};
     EXPECT_TRUE(file) << "cannot read " << CILINDRO_REPORT_FIXTURE;
-    return {std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+    return text_mode(std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}});
 }
 
 // How the program is started: its arguments, and what waits on its standard input.
@@ -40,7 +42,7 @@ class ReportTest : public ::testing::TestWithParam<Invocation> {};
 // never waits for its standard input.
 TEST_P(ReportTest, PrintsTheFiveLinesAndIgnoresItsInputs) {
     const Invocation& invocation = GetParam();
-    std::vector<std::string> argv{CILINDRO_PROGRAM};
+    std::vector<std::string> argv{CILINDRO_COMMAND};
     argv.insert(argv.end(), invocation.arguments.begin(), invocation.arguments.end());
 
     ChildProcess child{argv};
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Invocations, ReportTest,
 
 // A report that cannot be written is a failure, said on standard error with
 // its cause in the C library's words (the program never sets a locale).
+// Windows has no /dev/full.
 struct WriteFailure {
     const char* name;
     Stdout target;
@@ -76,20 +79,22 @@ void PrintTo(const WriteFailure& failure, std::ostream* os) { *os << failure.nam
 class ReportWriteFailureTest : public ::testing::TestWithParam<WriteFailure> {};
 
 TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndNamesTheCause) {
-    ChildProcess child{{CILINDRO_PROGRAM}, GetParam().target};
+    ChildProcess child{{CILINDRO_COMMAND}, GetParam().target};
     child.close_stdin();
     const Outcome outcome = child.finish(time_limit);
 
     EXPECT_EQ(outcome.exit_status, 1) << outcome;
-    EXPECT_EQ(outcome.err, GetParam().message);
+    EXPECT_EQ(outcome.err, text_mode(GetParam().message));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    UnwritableStdout, ReportWriteFailureTest,
-    ::testing::Values(WriteFailure{"dev_full", Stdout::dev_full,
-                                   "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
-                      WriteFailure{"closed", Stdout::closed,
-                                   "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"}),
-    testing_support::CaseName{});
+constexpr WriteFailure write_failures[] = {
+#ifndef _WIN32
+    {"dev_full", Stdout::dev_full, "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
+#endif
+    {"closed", Stdout::closed, "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::ValuesIn(write_failures),
+                         testing_support::CaseName{});
 
 }  // namespace

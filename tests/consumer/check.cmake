@@ -3,7 +3,12 @@
 #
 #   cmake -DMODE=installed|subproject -DCILINDRO_SOURCE_DIR=... -DCILINDRO_BUILD_DIR=...
 #         -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=... [-DTOOLCHAIN=...]
-#         -DBUILD_TYPE=... -DFLAGS=... -P check.cmake
+#         -DBUILD_TYPE=... -DFLAGS=... -DX86=... -DWINDOWS=... -DEXE_SUFFIX=... -DEMULATOR=...
+#         -P check.cmake
+#
+# X86 is true for an x86 target, WINDOWS for a Windows one, EXE_SUFFIX the
+# target's ending of a program's name, and EMULATOR the command line that runs
+# the target's programs here (empty where the build machine runs them itself).
 #
 # installed:  installs CILINDRO_BUILD_DIR into a prefix under WORK_DIR and finds
 #             it there with find_package(cilindro 1.0 CONFIG REQUIRED);
@@ -21,13 +26,17 @@ endfunction()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-# Fused multiply-add where the CPU can run it: the model must stay exact under it.
-file(STRINGS /proc/cpuinfo fma_flags REGEX "^flags.*[ \t]fma([ \t]|$)" LIMIT_COUNT 1)
-if(fma_flags)
-    string(APPEND FLAGS " -mfma")
-else()
-    message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
+# On x86, fused multiply-add where the CPU can run it: the model must stay exact
+# under it. The other targets of the presets fuse by default where they can.
+if(X86)
+    file(STRINGS /proc/cpuinfo fma_flags REGEX "^flags.*[ \t]fma([ \t]|$)" LIMIT_COUNT 1)
+    if(fma_flags)
+        string(APPEND FLAGS " -mfma")
+    else()
+        message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
+    endif()
 endif()
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
 set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
@@ -39,7 +48,7 @@ endif()
 if(MODE STREQUAL "installed")
     set(prefix ${WORK_DIR}/prefix)
     run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${prefix})
-    foreach(file bin/cilindro include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
+    foreach(file bin/cilindro${EXE_SUFFIX} include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
                  lib/cmake/cilindro/cilindroConfig.cmake lib/cmake/cilindro/cilindroConfigVersion.cmake)
         if(NOT EXISTS ${prefix}/${file})
             message(FATAL_ERROR "the install did not give ${file}")
@@ -64,9 +73,12 @@ endif()
 
 set(typed ${WORK_DIR}/typed.txt)
 file(WRITE ${typed} "1.5e1 -2 0.25\n")
-execute_process(COMMAND ${WORK_DIR}/build/consumer INPUT_FILE ${typed}
+execute_process(COMMAND ${emulator} ${WORK_DIR}/build/consumer${EXE_SUFFIX} INPUT_FILE ${typed}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(expected " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n")
+if(WINDOWS)  # a stream in text mode ends its lines as the platform does
+    string(REPLACE "\n" "\r\n" expected "${expected}")
+endif()
 if(NOT status EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
     message(FATAL_ERROR "consumer: exit status ${status}\nstdout [${out}]\nexpected [${expected}]\nstderr [${err}]")
 endif()

@@ -1,10 +1,9 @@
 #ifndef TESTS_SUPPORT_CHILD_PROCESS_H
 #define TESTS_SUPPORT_CHILD_PROCESS_H
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,14 +13,14 @@
 namespace testing_support {
 
 // How long a test waits for a child of this project to answer or to end: far
-// longer than any of them takes, even under the sanitizers.
+// longer than any of them takes, even under the sanitizers or an emulator.
 inline constexpr std::chrono::seconds time_limit{10};
 
 // Where a child's standard output goes.
 enum class Stdout {
     pipe,      // to a pipe the test reads
-    dev_full,  // to /dev/full, where every write fails with ENOSPC
-    closed,    // nowhere: descriptor 1 is closed
+    dev_full,  // to /dev/full, where every write fails with ENOSPC (not on Windows, which has no such device)
+    closed,    // nowhere: the child has no standard output
 };
 
 // What a finished child left behind.
@@ -33,36 +32,14 @@ struct Outcome {
 
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome);
 
+// `text` as a program of this platform writes it to a stream in text mode:
+// each line end is the platform's, LF on POSIX systems and CR LF on Windows.
+std::string text_mode(std::string_view text);
+
 // A program run as a separate process, its standard input a pipe the test
 // writes to, its standard error (and by default its standard output) pipes the
-// test reads. A child still running when this is destroyed is killed.
-// A file descriptor that is closed when it goes.
-class Fd {
-public:
-    Fd() = default;
-    explicit Fd(int fd) noexcept : fd_{fd} {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd_{other.release()} {}
-    Fd& operator=(Fd&& other) noexcept {
-        reset(other.release());
-        return *this;
-    }
-
-    [[nodiscard]] int get() const noexcept { return fd_; }
-    [[nodiscard]] bool is_open() const noexcept { return fd_ >= 0; }
-    int release() noexcept {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-    void reset(int fd = -1) noexcept;
-
-private:
-    int fd_ = -1;
-};
-
+// test reads. argv[0] is the program to start, by its path. A child still
+// running when this is destroyed is killed.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& argv, Stdout target = Stdout::pipe);
@@ -85,10 +62,8 @@ public:
     Outcome finish(std::chrono::milliseconds limit);
 
 private:
-    pid_t pid_ = -1;  // -1 once reaped
-    Fd stdin_;
-    Fd stdout_;
-    Fd stderr_;
+    class Process;  // the platform's own: POSIX or Windows
+    std::unique_ptr<Process> process_;
 };
 
 }  // namespace testing_support

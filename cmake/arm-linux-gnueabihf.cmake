@@ -1,0 +1,7 @@
+# 32-bit ARM with hardware floating point, Debian's armhf, with Debian's cross compiler (g++-arm-linux-gnueabihf); its programs run
+# under qemu-user (qemu-arm).
+set(cilindro_triplet arm-linux-gnueabihf)
+set(CMAKE_SYSTEM_PROCESSOR armv7-a)
+set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabihf)
+set(cilindro_qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,7 @@
+# 64-bit little-endian POWER, Debian's ppc64el, with Debian's cross compiler (g++-powerpc64le-linux-gnu); its programs run
+# under qemu-user (qemu-ppc64le).
+set(cilindro_triplet powerpc64le-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR ppc64le)
+set(CMAKE_LIBRARY_ARCHITECTURE powerpc64le-linux-gnu)
+set(cilindro_qemu qemu-ppc64le)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

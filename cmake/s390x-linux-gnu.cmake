@@ -1,0 +1,7 @@
+# IBM Z, Debian's s390x, with Debian's cross compiler (g++-s390x-linux-gnu); its programs run
+# under qemu-user (qemu-s390x).
+set(cilindro_triplet s390x-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR s390x)
+set(CMAKE_LIBRARY_ARCHITECTURE s390x-linux-gnu)
+set(cilindro_qemu qemu-s390x)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,58 @@
+# Checks that CTest has tests of every GoogleTest program of the build: a
+# program whose tests were never registered would be built and never run.
+#
+#   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -P registered.cmake PROGRAM...
+#
+# SELF is the name of the test that runs this check, whose own command names
+# every program.
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND ${CTEST} --test-dir ${TEST_DIR} --show-only=json-v1
+    RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests (${status}):\n${err}")
+endif()
+
+# Every file that some other test's command starts, or hands to an emulator.
+set(started)
+string(JSON tests LENGTH "${listing}" tests)
+if(tests GREATER 0)
+    math(EXPR last "${tests} - 1")
+    foreach(i RANGE ${last})
+        string(JSON name GET "${listing}" tests ${i} name)
+        if(name STREQUAL SELF)
+            continue()
+        endif()
+        string(JSON words ERROR_VARIABLE no_command LENGTH "${listing}" tests ${i} command)
+        if(no_command OR words EQUAL 0)
+            continue()
+        endif()
+        math(EXPR last_word "${words} - 1")
+        foreach(j RANGE ${last_word})
+            string(JSON word GET "${listing}" tests ${i} command ${j})
+            list(APPEND started "${word}")
+        endforeach()
+    endforeach()
+endif()
+
+# The programs are the arguments after the script's own name.
+set(programs)
+set(after_script FALSE)
+math(EXPR last_argument "${CMAKE_ARGC} - 1")
+foreach(i RANGE 1 ${last_argument})
+    if(after_script)
+        list(APPEND programs "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL CMAKE_SCRIPT_MODE_FILE)
+        set(after_script TRUE)
+    endif()
+endforeach()
+if(NOT programs)
+    message(FATAL_ERROR "no test program was named")
+endif()
+foreach(program IN LISTS programs)
+    if(NOT program IN_LIST started)
+        message(FATAL_ERROR "CTest has no test of ${program}: its tests were never registered")
+    endif()
+endforeach()
+list(LENGTH programs count)
+message(STATUS "CTest has tests of each of the ${count} test programs, among ${tests} tests")

@@ -1,0 +1,67 @@
+// The tests' own comparisons of doubles: a comparison that accepts too much
+// would let every measure test pass, so it is tested like the model.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "support/bits.h"
+#include "support/case_name.h"
+#include "support/measures.h"
+#include "support/same_double.h"
+
+namespace {
+
+using testing_support::inf;
+using testing_support::nan;
+
+double from_bits(std::uint64_t word) {
+    double value = 0.0;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+struct Comparison {
+    const char* name;
+    double actual;
+    double expected;
+    bool same;
+};
+
+void PrintTo(const Comparison& comparison, std::ostream* os) { *os << comparison.name; }
+
+constexpr double max = std::numeric_limits<double>::max();
+
+const Comparison comparisons[] = {
+    {"equal", 1884.9558, 1884.9558, true},
+    {"zero_and_negative_zero", 0.0, -0.0, false},
+    {"negative_zero_and_zero", -0.0, 0.0, false},
+    {"neighbours", 1.0, 0x1.0000000000001p+0, false},
+    {"neighbours_in_the_last_bit_of_a_large_value", 0x1.d73d2bd3c3610p+10, 0x1.d73d2bd3c3611p+10, false},
+    {"smallest_subnormal_and_zero", 0x1p-1074, 0.0, false},
+    {"top_bit", from_bits(0x4000000000000000), from_bits(0xc000000000000000), false},
+    {"infinity_and_largest", inf, max, false},
+    {"infinities", inf, inf, true},
+    {"infinities_of_either_sign", inf, -inf, false},
+    {"nan_and_nan", nan, nan, true},
+    {"nan_and_negative_nan", nan, -nan, true},
+    {"nan_and_nan_with_payload", nan, from_bits(0x7ff0000000000001), true},
+    {"signalling_and_quiet_nan", std::numeric_limits<double>::signaling_NaN(), nan, true},
+    {"nan_and_a_number", nan, 0.0, false},
+    {"a_number_and_nan", 0.0, nan, false},
+    {"nan_and_infinity", nan, inf, false},
+};
+
+class ComparisonTest : public ::testing::TestWithParam<Comparison> {};
+
+TEST_P(ComparisonTest, SameBitsTellsDoublesApartToTheBit) {
+    const Comparison& c = GetParam();
+    EXPECT_EQ(testing_support::same_bits(c.actual, c.expected), c.same);
+    EXPECT_EQ(static_cast<bool>(testing_support::same_double("actual", "expected", c.actual, c.expected)), c.same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Comparisons, ComparisonTest, ::testing::ValuesIn(comparisons), testing_support::CaseName{});
+
+}  // namespace

@@ -1,0 +1,45 @@
+# The Wine prefix of a Windows build's tests, and the wineserver that serves it
+# while they run. Nothing outside the prefix is touched: no ~/.wine, and no
+# wineserver but the prefix's own.
+#
+#   cmake -DWINEPREFIX=DIR -P wine.cmake make|start|stop
+#
+# make:  makes the prefix DIR, then waits for Wine to let go of it;
+# start: starts a persistent wineserver for DIR, its output detached, so that
+#        it holds no pipe of the test that starts it;
+# stop:  stops that wineserver, and waits for it to end.
+cmake_minimum_required(VERSION 3.25)
+
+set(ENV{WINEPREFIX} ${WINEPREFIX})
+set(ENV{WINEDEBUG} -all)
+# No downloads and no dialogs: the prefix needs neither Mono nor Gecko.
+set(ENV{WINEDLLOVERRIDES} "mscoree,mshtml=")
+
+function(wine)
+    execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT status EQUAL 0)
+        list(JOIN ARGV " " command)
+        message(FATAL_ERROR "${command} failed (${status}):\n${out}")
+    endif()
+endfunction()
+
+set(action ${CMAKE_ARGV4})
+if(action STREQUAL "make")
+    file(REMOVE_RECURSE ${WINEPREFIX})
+    wine(wineboot --init)
+    wine(wineserver --wait)
+elseif(action STREQUAL "start")
+    # A server that listing the tests started for the prefix gives way first.
+    execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND wineserver --wait OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND wineserver --persistent
+        INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "wineserver --persistent failed (${status}) for ${WINEPREFIX}")
+    endif()
+elseif(action STREQUAL "stop")
+    execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
+    wine(wineserver --wait)
+else()
+    message(FATAL_ERROR "wine.cmake: make, start or stop, not '${action}'")
+endif()
