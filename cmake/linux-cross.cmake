@@ -12,6 +12,7 @@
 # Nothing is registered with binfmt_misc: CTest starts every program of the
 # target through CMAKE_CROSSCOMPILING_EMULATOR, and so do the tests.
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${cilindro_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${cilindro_triplet}-g++)
 if(cilindro_qemu)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${cilindro_qemu} -L /usr/${cilindro_triplet})

@@ -5,8 +5,8 @@
 #   cmake -DWINEPREFIX=DIR -P wine.cmake make|start|stop
 #
 # make:  makes the prefix DIR, then waits for Wine to let go of it;
-# start: starts a persistent wineserver for DIR, its output detached, so that
-#        it holds no pipe of the test that starts it;
+# start: starts a persistent wineserver for DIR and Wine's services, their
+#        output detached, so that they hold no pipe of a test's;
 # stop:  stops that wineserver, and waits for it to end.
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,11 +32,18 @@ elseif(action STREQUAL "start")
     # A server that listing the tests started for the prefix gives way first.
     execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
     execute_process(COMMAND wineserver --wait OUTPUT_QUIET ERROR_QUIET)
-    execute_process(COMMAND wineserver --persistent
-        INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "wineserver --persistent failed (${status}) for ${WINEPREFIX}")
-    endif()
+    # Wine's own services (services.exe, winedevice.exe, ...) start with the
+    # first Windows program and live as long as the server, holding that
+    # program's standard streams: a first program of this script's, detached
+    # like the server, so that they hold no pipe of a test's.
+    foreach(command IN ITEMS "wineserver;--persistent" "wine;cmd;/c;exit")
+        execute_process(COMMAND ${command}
+            INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            list(JOIN command " " shown)
+            message(FATAL_ERROR "${shown} failed (${status}) for ${WINEPREFIX}")
+        endif()
+    endforeach()
 elseif(action STREQUAL "stop")
     execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
     wine(wineserver --wait)

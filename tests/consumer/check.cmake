@@ -73,12 +73,20 @@ endif()
 
 set(typed ${WORK_DIR}/typed.txt)
 file(WRITE ${typed} "1.5e1 -2 0.25\n")
+# The outputs go to files, compared byte for byte in hexadecimal: CMake turns
+# CR LF into LF in an OUTPUT_VARIABLE, and in what file(READ) reads as text.
 execute_process(COMMAND ${emulator} ${WORK_DIR}/build/consumer${EXE_SUFFIX} INPUT_FILE ${typed}
-    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    RESULT_VARIABLE status OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_FILE ${WORK_DIR}/stderr.txt)
+file(READ ${WORK_DIR}/stdout.txt out_bytes HEX)
+file(READ ${WORK_DIR}/stderr.txt err_bytes HEX)
 set(expected " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n")
 if(WINDOWS)  # a stream in text mode ends its lines as the platform does
     string(REPLACE "\n" "\r\n" expected "${expected}")
 endif()
-if(NOT status EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
-    message(FATAL_ERROR "consumer: exit status ${status}\nstdout [${out}]\nexpected [${expected}]\nstderr [${err}]")
+string(HEX "${expected}" expected_bytes)
+if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err_bytes STREQUAL "")
+    file(READ ${WORK_DIR}/stdout.txt out)
+    file(READ ${WORK_DIR}/stderr.txt err)
+    message(FATAL_ERROR "consumer: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
+                        "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
 endif()

@@ -38,8 +38,8 @@ std::string text_mode(std::string_view text);
 
 // A program run as a separate process, its standard input a pipe the test
 // writes to, its standard error (and by default its standard output) pipes the
-// test reads. argv[0] is the program to start, by its path. A child still
-// running when this is destroyed is killed.
+// test reads. argv[0] is the program to start: a path, or a name
+// looked up in PATH. A child still running when this is destroyed is killed.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& argv, Stdout target = Stdout::pipe);

@@ -167,16 +167,16 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) {
-        // posix_spawn's signature is not const-correct; it does not write to the arguments.
+        // posix_spawnp's signature is not const-correct; it does not write to the arguments.
         args.push_back(const_cast<char*>(arg.c_str()));
     }
     args.push_back(nullptr);
 
-    const int error = ::posix_spawn(&process_->pid, args.front(), actions.get(), &attributes, args.data(), environ);
+    const int error = ::posix_spawnp(&process_->pid, args.front(), actions.get(), &attributes, args.data(), environ);
     ::posix_spawnattr_destroy(&attributes);
     if (error != 0) {
         process_->pid = -1;
-        fail(error, "posix_spawn");
+        fail(error, "posix_spawnp");
     }
     process_->in = std::move(parent_stdin);
     process_->err = std::move(parent_stderr);
