@@ -1,18 +1,24 @@
 # Builds the consumer project on the model the way a user's project would, and
 # runs it: its measures must be exact, and its Cerchio() must read standard input.
 #
-#   cmake -DMODE=installed|subproject -DCILINDRO_SOURCE_DIR=... -DCILINDRO_BUILD_DIR=...
+#   cmake -DMODE=installed|subproject|pkgconfig|meson -DCILINDRO_SOURCE_DIR=... -DCILINDRO_BUILD_DIR=...
 #         -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=... [-DTOOLCHAIN=...]
-#         -DBUILD_TYPE=... -DFLAGS=... -DX86=... -DWINDOWS=... -DEXE_SUFFIX=... -DEMULATOR=...
-#         -P check.cmake
+#         -DBUILD_TYPE=... -DFLAGS=... -DLINK_FLAGS=... -DLIBDIR=... -DPKG_CONFIG=... [-DMESON=...]
+#         -DX86=... -DWINDOWS=... -DEXE_SUFFIX=... -DEMULATOR=... -P check.cmake
 #
-# X86 is true for an x86 target, WINDOWS for a Windows one, EXE_SUFFIX the
-# target's ending of a program's name, and EMULATOR the command line that runs
-# the target's programs here (empty where the build machine runs them itself).
+# FLAGS and LINK_FLAGS are the build's compile and link flags, LIBDIR its
+# library directory under the install prefix. X86 is true for an x86 target,
+# WINDOWS for a Windows one, EXE_SUFFIX the target's ending of a program's
+# name, and EMULATOR the command line that runs the target's programs here
+# (empty where the build machine runs them itself).
 #
 # installed:  installs CILINDRO_BUILD_DIR into a prefix under WORK_DIR and finds
 #             it there with find_package(cilindro 1.0 CONFIG REQUIRED);
-# subproject: adds CILINDRO_SOURCE_DIR with add_subdirectory, GoogleTest out of reach.
+# subproject: adds CILINDRO_SOURCE_DIR with add_subdirectory, GoogleTest out of reach;
+# pkgconfig:  installs it likewise, and compiles and links the consumer with the
+#             compiler alone, at -O2, from what pkg-config says of cilindro;
+# meson:      installs it likewise, and builds the consumer with Meson in
+#             release, finding the model with dependency('cilindro').
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -44,23 +50,53 @@ set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
+separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+set(consumer ${WORK_DIR}/build/consumer${EXE_SUFFIX})
+set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)  # the tests' table of measures, and nothing else of theirs
 
-if(MODE STREQUAL "installed")
+if(NOT MODE STREQUAL "subproject")
     set(prefix ${WORK_DIR}/prefix)
     run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${prefix})
-    foreach(file bin/cilindro${EXE_SUFFIX} include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
-                 lib/cmake/cilindro/cilindroConfig.cmake lib/cmake/cilindro/cilindroConfigVersion.cmake)
+    foreach(file bin/cilindro${EXE_SUFFIX} share/man/man1/cilindro.1
+                 include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
+                 ${LIBDIR}/cmake/cilindro/cilindroConfig.cmake ${LIBDIR}/cmake/cilindro/cilindroConfigVersion.cmake
+                 ${LIBDIR}/pkgconfig/cilindro.pc)
         if(NOT EXISTS ${prefix}/${file})
             message(FATAL_ERROR "the install did not give ${file}")
         endif()
     endforeach()
+    # Only the install's own packages: none of the build machine's.
+    set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
+    unset(ENV{PKG_CONFIG_PATH})
+endif()
+
+if(MODE STREQUAL "installed")
     run(${configure} -DCMAKE_PREFIX_PATH=${prefix})
+    run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 elseif(MODE STREQUAL "subproject")
     run(${configure} -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+    run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+elseif(MODE STREQUAL "pkgconfig")
+    # g++ fuses a multiply and an add only from -O2 up.
+    foreach(what cflags libs)
+        execute_process(COMMAND ${PKG_CONFIG} --${what} cilindro
+            RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "pkg-config --${what} cilindro failed (${status}):\n${err}")
+        endif()
+        separate_arguments(${what} UNIX_COMMAND "${said}")
+    endforeach()
+    file(MAKE_DIRECTORY ${WORK_DIR}/build)
+    run(${CXX} ${compile_flags} -O2 ${cflags} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
+        ${link_flags} ${libs} -o ${consumer})
+elseif(MODE STREQUAL "meson")
+    run(${CMAKE_COMMAND} -E env CXX=${CXX} CXXFLAGS=${FLAGS} "LDFLAGS=${FLAGS} ${LINK_FLAGS}"
+        ${MESON} setup --buildtype=release ${WORK_DIR}/build ${CMAKE_CURRENT_LIST_DIR})
+    run(${MESON} compile -C ${WORK_DIR}/build)
 else()
-    message(FATAL_ERROR "MODE is installed or subproject, not '${MODE}'")
+    message(FATAL_ERROR "MODE is installed, subproject, pkgconfig or meson, not '${MODE}'")
 endif()
-run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 
 # A project that adds cilindro as a subproject installs none of it unless it asks.
 if(MODE STREQUAL "subproject")
@@ -75,7 +111,7 @@ set(typed ${WORK_DIR}/typed.txt)
 file(WRITE ${typed} "1.5e1 -2 0.25\n")
 # The outputs go to files, compared byte for byte in hexadecimal: CMake turns
 # CR LF into LF in an OUTPUT_VARIABLE, and in what file(READ) reads as text.
-execute_process(COMMAND ${emulator} ${WORK_DIR}/build/consumer${EXE_SUFFIX} INPUT_FILE ${typed}
+execute_process(COMMAND ${emulator} ${consumer} INPUT_FILE ${typed}
     RESULT_VARIABLE status OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_FILE ${WORK_DIR}/stderr.txt)
 file(READ ${WORK_DIR}/stdout.txt out_bytes HEX)
 file(READ ${WORK_DIR}/stderr.txt err_bytes HEX)
