@@ -1,5 +1,7 @@
 // Fills a Cerchio from the console and prints what it got: a way to try the
-// console entry by hand, and the program the entry's pipe test drives.
+// console entry by hand, and the program the entry's pipe test drives. After
+// the circle it says whether a read took nothing, and whether that was because
+// the input had ended.
 
 #include <iostream>
 
@@ -7,6 +9,12 @@
 
 int main() {
     const Cerchio cerchio;
-    std::cout << "\n Centro: (" << cerchio.x << ", " << cerchio.y << "), raggio: " << cerchio.raggio
-              << (std::cin.fail() ? " (lettura non riuscita)" : "") << std::endl;
+    const char* outcome = "";
+    if (std::cin.eof()) {
+        outcome = " (fine dell'input)";
+    } else if (std::cin.fail()) {
+        outcome = " (lettura non riuscita)";
+    }
+    std::cout << "\n Centro: (" << cerchio.x << ", " << cerchio.y << "), raggio: " << cerchio.raggio << outcome
+              << std::endl;
 }

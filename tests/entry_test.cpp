@@ -192,10 +192,19 @@ TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
 // that CERCHIO_DA_CONSOLE_COMMAND starts.
 constexpr std::chrono::milliseconds a_moment{200};
 
+// How the program's reads ended.
+enum class Reads {
+    all_took_a_number,
+    one_failed,   // a read found no number
+    input_ended,  // a read found the end of the input
+};
+
 // What the program writes after the prompts, with this platform's line ends.
-std::string outcome_line(const char* x, const char* y, const char* raggio, bool failed) {
-    return text_mode(std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio +
-                     (failed ? " (lettura non riuscita)" : "") + "\n");
+std::string outcome_line(const char* x, const char* y, const char* raggio, Reads reads) {
+    const char* outcome = reads == Reads::input_ended  ? " (fine dell'input)"
+                          : reads == Reads::one_failed ? " (lettura non riuscita)"
+                                                       : "";
+    return text_mode(std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio + outcome + "\n");
 }
 
 // Each prompt reaches the pipe before the program waits for its answer, and
@@ -213,7 +222,7 @@ TEST(ConsoleEntryProgram, ShowsEachPromptThenWaitsForItsAnswer) {
 
     const Outcome outcome = child.finish(time_limit);
     EXPECT_EQ(outcome.exit_status, 0) << outcome;
-    EXPECT_EQ(outcome.out, prompt_raggio + outcome_line("5", "7", "2", false));
+    EXPECT_EQ(outcome.out, prompt_raggio + outcome_line("5", "7", "2", Reads::all_took_a_number));
 }
 
 // Answers given all at once, with the input then left open: whatever they
@@ -243,11 +252,22 @@ TEST_P(ConsoleEntryProgramTest, AnswersAllAtOnce) {
     EXPECT_EQ(outcome.err, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, ConsoleEntryProgramTest,
-    ::testing::Values(Session{"three_on_one_line", "5 7 2\n", false, all_prompts + outcome_line("5", "7", "2", false)},
-                      Session{"bad_first_answer", "abc\n", false, all_prompts + outcome_line("0", "0", "0", true)},
-                      Session{"end_of_input", "", true, all_prompts + outcome_line("0", "0", "0", true)}),
-    testing_support::CaseName{});
+const Session sessions[] = {
+    {"three_on_one_line", "5 7 2\n", false, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
+    // Windows's text mode drops the CR; elsewhere it is white space before the next number.
+    {"cr_lf_line_ends", "5\r\n7\r\n2\r\n", false, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
+    {"bad_first_answer", "abc\n", false, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
+    {"end_of_input", "", true, all_prompts + outcome_line("0", "0", "0", Reads::input_ended)},
+    {"end_of_input_after_the_centre", "5 7", true, all_prompts + outcome_line("5", "7", "0", Reads::input_ended)},
+#ifdef _WIN32
+    // On Windows, Ctrl-Z ends the input of a stream in text mode, as the end of a file does.
+    {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", Reads::input_ended)},
+#else
+    // Elsewhere it is a character like another, and no number.
+    {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", Reads::one_failed)},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ConsoleEntryProgramTest, ::testing::ValuesIn(sessions), testing_support::CaseName{});
 
 }  // namespace

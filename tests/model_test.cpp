@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <type_traits>
 
 #include "geometry/cerchio.h"
@@ -118,6 +119,30 @@ TEST(Measures, UnitsThatUseTheModelDoNotFuse) {
     const Cilindro cilindro{Punto{2.0, 3.0}, raggio, 20.0};
     const double disco = cilindro.Cerchio::area();
     EXPECT_EQ(bits(cilindro.circonferenza() * cilindro.altezza + (disco + disco)), bits(cilindro.area()));
+}
+
+// A NaN that the arithmetic makes, here -inf lateral surface plus inf bases,
+// has the sign the hardware gives it, which IEEE 754 leaves open: negative on
+// x86, positive on the other targets. glibc prints the sign; Windows's C
+// runtime does not.
+TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
+    const volatile double raggio = -testing_support::inf;  // made at run time, not by the compiler
+    const Cilindro cilindro{Punto{}, raggio, 20.0};
+    const double totale = cilindro.area();
+    std::ostringstream printed;
+    printed << totale;
+
+    ASSERT_TRUE(std::isnan(totale));
+#if defined(__x86_64__) || defined(__i386__)
+    EXPECT_TRUE(std::signbit(totale));
+#else
+    EXPECT_FALSE(std::signbit(totale));
+#endif
+#if defined(_WIN32) || !(defined(__x86_64__) || defined(__i386__))
+    EXPECT_EQ(printed.str(), "nan");
+#else
+    EXPECT_EQ(printed.str(), "-nan");
+#endif
 }
 
 // pi is the constant 3.141593, not the full-precision value.

@@ -1,9 +1,11 @@
-// The tests' own comparisons of doubles: a comparison that accepts too much
-// would let every measure test pass, so it is tested like the model.
+// The tests' own harness: their comparisons of doubles, since a comparison that
+// accepts too much would let every measure test pass, and, under Wine, the
+// prefix the Windows programs run in.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -63,5 +65,14 @@ TEST_P(ComparisonTest, SameBitsTellsDoublesApartToTheBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comparisons, ComparisonTest, ::testing::ValuesIn(comparisons), testing_support::CaseName{});
+
+#ifdef CILINDRO_WINEPREFIX
+// Wine runs the tests in the build tree's own prefix, never the user's ~/.wine.
+TEST(Wine, RunsTheTestsInTheBuildTreesPrefix) {
+    const char* prefix = std::getenv("WINEPREFIX");
+    ASSERT_NE(prefix, nullptr);
+    EXPECT_STREQ(prefix, CILINDRO_WINEPREFIX);
+}
+#endif
 
 }  // namespace
