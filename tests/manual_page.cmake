@@ -4,17 +4,20 @@
 #   cmake -DGROFF=... -DPAGE=... -DFIXTURE=... -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# groff's exit status is 0 even when it warns: what it says is the verdict.
-execute_process(COMMAND ${GROFF} -man -ww -z ${PAGE} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT err STREQUAL "")
-    message(FATAL_ERROR "groff -man -ww -z ${PAGE} (status ${status}) says:\n${err}")
-endif()
+# groff(VAR ARGS...): what groff writes on standard output for ARGS and the
+# page. Its exit status is 0 even when it warns: what it says is the verdict.
+function(groff var)
+    execute_process(COMMAND ${GROFF} ${ARGN} ${PAGE} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+        list(JOIN ARGN " " options)
+        message(FATAL_ERROR "groff ${options} ${PAGE} (status ${status}) says:\n${err}")
+    endif()
+    set(${var} "${out}" PARENT_SCOPE)
+endfunction()
 
+groff(ignored -man -ww -z)
 # The page as a reader sees it: plain text, no bold or underlining.
-execute_process(COMMAND ${GROFF} -man -Tascii -P-cbu ${PAGE} RESULT_VARIABLE status OUTPUT_VARIABLE page ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT err STREQUAL "")
-    message(FATAL_ERROR "groff -man -Tascii ${PAGE} (status ${status}) says:\n${err}")
-endif()
+groff(page -man -Tascii -P-cbu)
 
 # The report stands in the page as one block: the fixture's lines one after
 # another, each behind the same indent.

@@ -7,11 +7,8 @@
 # every program.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${CTEST} --test-dir ${TEST_DIR} --show-only=json-v1
-    RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "ctest could not list the tests (${status}):\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+run_output(listing ${CTEST} --test-dir ${TEST_DIR} --show-only=json-v1)
 
 # Every file that some other test's command starts, or hands to an emulator.
 set(started)

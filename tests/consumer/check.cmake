@@ -44,8 +44,6 @@ set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
-separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
-separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 set(consumer ${WORK_DIR}/build/consumer${EXE_SUFFIX})
 set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)  # the tests' table of measures, and nothing else of theirs
 
@@ -74,13 +72,11 @@ elseif(MODE STREQUAL "subproject")
 elseif(MODE STREQUAL "pkgconfig")
     # g++ fuses a multiply and an add only from -O2 up.
     foreach(what cflags libs)
-        execute_process(COMMAND ${PKG_CONFIG} --${what} cilindro
-            RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR "pkg-config --${what} cilindro failed (${status}):\n${err}")
-        endif()
+        run_output(said ${PKG_CONFIG} --${what} cilindro)
         separate_arguments(${what} UNIX_COMMAND "${said}")
     endforeach()
+    separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
+    separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
     file(MAKE_DIRECTORY ${WORK_DIR}/build)
     run(${CXX} ${compile_flags} -O2 ${cflags} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
         ${link_flags} ${libs} -o ${consumer})
