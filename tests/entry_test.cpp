@@ -252,6 +252,14 @@ TEST_P(ConsoleEntryProgramTest, AnswersAllAtOnce) {
     EXPECT_EQ(outcome.err, "");
 }
 
+// On Windows, Ctrl-Z ends the input of a stream in text mode, as the end of a
+// file does; elsewhere it is a character like another, and no number.
+#ifdef _WIN32
+constexpr Reads at_ctrl_z = Reads::input_ended;
+#else
+constexpr Reads at_ctrl_z = Reads::one_failed;
+#endif
+
 const Session sessions[] = {
     {"three_on_one_line", "5 7 2\n", false, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
     // Windows's text mode drops the CR; elsewhere it is white space before the next number.
@@ -259,13 +267,7 @@ const Session sessions[] = {
     {"bad_first_answer", "abc\n", false, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
     {"end_of_input", "", true, all_prompts + outcome_line("0", "0", "0", Reads::input_ended)},
     {"end_of_input_after_the_centre", "5 7", true, all_prompts + outcome_line("5", "7", "0", Reads::input_ended)},
-#ifdef _WIN32
-    // On Windows, Ctrl-Z ends the input of a stream in text mode, as the end of a file does.
-    {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", Reads::input_ended)},
-#else
-    // Elsewhere it is a character like another, and no number.
-    {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", Reads::one_failed)},
-#endif
+    {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", at_ctrl_z)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sessions, ConsoleEntryProgramTest, ::testing::ValuesIn(sessions), testing_support::CaseName{});

@@ -132,17 +132,20 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     std::ostringstream printed;
     printed << totale;
 
-    ASSERT_TRUE(std::isnan(totale));
 #if defined(__x86_64__) || defined(__i386__)
-    EXPECT_TRUE(std::signbit(totale));
+    constexpr bool x86 = true;
 #else
-    EXPECT_FALSE(std::signbit(totale));
+    constexpr bool x86 = false;
 #endif
-#if defined(_WIN32) || !(defined(__x86_64__) || defined(__i386__))
-    EXPECT_EQ(printed.str(), "nan");
+#ifdef _WIN32
+    constexpr bool prints_the_sign = false;
 #else
-    EXPECT_EQ(printed.str(), "-nan");
+    constexpr bool prints_the_sign = true;
 #endif
+
+    ASSERT_TRUE(std::isnan(totale));
+    EXPECT_EQ(std::signbit(totale), x86);
+    EXPECT_EQ(printed.str(), x86 && prints_the_sign ? "-nan" : "nan");
 }
 
 // pi is the constant 3.141593, not the full-precision value.
