@@ -9,11 +9,11 @@
 
 int main() {
     const Cerchio cerchio;
+    // A read that ends at the end of the input with a number in hand sets eofbit
+    // but does not fail: only a failed read has something to say.
     const char* outcome = "";
-    if (std::cin.eof()) {
-        outcome = " (fine dell'input)";
-    } else if (std::cin.fail()) {
-        outcome = " (lettura non riuscita)";
+    if (std::cin.fail()) {
+        outcome = std::cin.eof() ? " (fine dell'input)" : " (lettura non riuscita)";
     }
     std::cout << "\n Centro: (" << cerchio.x << ", " << cerchio.y << "), raggio: " << cerchio.raggio << outcome
               << std::endl;

@@ -266,6 +266,8 @@ const Session sessions[] = {
     {"cr_lf_line_ends", "5\r\n7\r\n2\r\n", false, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
     {"bad_first_answer", "abc\n", false, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
     {"end_of_input", "", true, all_prompts + outcome_line("0", "0", "0", Reads::input_ended)},
+    // The radius is read up to the end of the input: every read took a number.
+    {"input_ends_with_the_radius", "5 7 2", true, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
     {"end_of_input_after_the_centre", "5 7", true, all_prompts + outcome_line("5", "7", "0", Reads::input_ended)},
     {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", at_ctrl_z)},
 };
