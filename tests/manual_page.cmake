@@ -1,7 +1,10 @@
-# Checks the manual page cilindro(1): groff formats it without a warning, and
-# the report it shows is the program's, the fixture's five lines byte for byte.
+# Checks the manual page cilindro(1): groff formats it without a warning; it
+# states the project's VERSION; the report it shows is the program's, the
+# fixture's five lines byte for byte; it shows the program's ERROR_LINE, which
+# the program writes when the report cannot be written, unbroken at the indent
+# of its section; and it fits a terminal of 80 columns, that line aside.
 #
-#   cmake -DGROFF=... -DPAGE=... -DFIXTURE=... -P manual_page.cmake
+#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DFIXTURE=... -DERROR_LINE=... -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # groff(VAR ARGS...): what groff writes on standard output for ARGS and the
@@ -16,8 +19,36 @@ function(groff var)
 endfunction()
 
 groff(ignored -man -ww -z)
-# The page as a reader sees it: plain text, no bold or underlining.
-groff(page -man -Tascii -P-cbu)
+# The page as a reader sees it on a terminal of 80 columns: plain text, no bold
+# or underlining.
+set(columns 80)
+groff(page -man -Tascii -P-cbu -rLL=${columns}n)
+
+file(STRINGS ${PAGE} title REGEX "^\\.TH ")
+if(NOT title MATCHES "^\\.TH CILINDRO 1 [0-9]+-[0-9]+-[0-9]+ \"cilindro ([^\"]*)\" " OR
+   NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    message(FATAL_ERROR "the page's title line does not state version ${VERSION}: ${title}")
+endif()
+
+# Every line fits, but the error line, which stands as the program prints it.
+set(section_indent "       ")
+# A list of its lines; the characters that CMake's lists take apart stand in as
+# others of the same width.
+string(REGEX REPLACE "[][;\\]" "_" rendered "${page}")
+string(REPLACE "\n" ";" rendered "${rendered}")
+set(error_lines 0)
+foreach(line IN LISTS rendered)
+    string(LENGTH "${line}" width)
+    if(line STREQUAL "${section_indent}${ERROR_LINE}")
+        math(EXPR error_lines "${error_lines} + 1")
+    elseif(width GREATER columns)
+        message(FATAL_ERROR "this line of the page is ${width} columns wide, more than ${columns}:\n${line}")
+    endif()
+endforeach()
+if(NOT error_lines EQUAL 1)
+    message(FATAL_ERROR "the page does not show the error line '${ERROR_LINE}' once, unbroken, "
+                        "at its section's indent:\n${page}")
+endif()
 
 # The report stands in the page as one block: the fixture's lines one after
 # another, each behind the same indent.
