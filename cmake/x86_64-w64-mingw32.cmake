@@ -1,8 +1,7 @@
 # 64-bit Windows, with Debian's MinGW-w64 g++ in its POSIX-threads variant
 # (g++-mingw-w64-x86-64-posix), named as such: the unversioned name follows an
 # alternative that may point at the win32-threads one. Its programs run under
-# Wine (packages wine and wine64), in a prefix of the build tree's own, so that
-# ~/.wine is never used.
+# Wine (packages wine and wine64).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -18,5 +17,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # runtime beside it (a program that misses one exits at once, and says nothing).
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# Wine runs in an environment of the build tree's own: its prefix, and a home
+# that it must leave empty, so that the user's home is never written. Its
+# desktop integration (menu entries and file types, which winemenubuilder
+# writes into the home) is off, and so are the downloads of Mono and Gecko,
+# which no test needs.
 set(CILINDRO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${CILINDRO_WINEPREFIX} WINEDEBUG=-all wine)
+set(CILINDRO_WINE_HOME ${CMAKE_BINARY_DIR}/wine-home)
+set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_WINE_HOME}
+    XDG_CONFIG_HOME=${CILINDRO_WINE_HOME}/.config XDG_DATA_HOME=${CILINDRO_WINE_HOME}/.local/share
+    XDG_CACHE_HOME=${CILINDRO_WINE_HOME}/.cache WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${CILINDRO_WINE_ENVIRONMENT} wine)

@@ -1,22 +1,10 @@
-# Checks how the program was linked. An ELF program is static when it has no
-# program interpreter (no INTERP segment); a Windows program is static when it
-# imports none of the DLLs of the MinGW-w64 runtime, only Windows's own.
-# STATIC is the build's CILINDRO_STATIC. A test preset that promises a linkage
-# (the default build's is static) names it in the environment variable
-# CILINDRO_EXPECT_LINKAGE, static or dynamic, and the option must agree.
+# Checks how the program was linked: LINKAGE, static or dynamic, is what the
+# build configured. An ELF program is static when it has no program
+# interpreter (no INTERP segment); a Windows program is static when it imports
+# none of the DLLs of the MinGW-w64 runtime, only Windows's own.
 #
-#   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DSTATIC=ON|OFF -DWINDOWS=1|0 -P linkage.cmake
+#   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DLINKAGE=static|dynamic -DWINDOWS=1|0 -P linkage.cmake
 cmake_minimum_required(VERSION 3.25)
-
-if(STATIC)
-    set(linkage static)
-else()
-    set(linkage dynamic)
-endif()
-if(DEFINED ENV{CILINDRO_EXPECT_LINKAGE} AND NOT linkage STREQUAL "$ENV{CILINDRO_EXPECT_LINKAGE}")
-    message(FATAL_ERROR "this build's program is linked ${linkage} (CILINDRO_STATIC is ${STATIC}), "
-                        "but it should be linked $ENV{CILINDRO_EXPECT_LINKAGE}")
-endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
@@ -36,9 +24,9 @@ else()
     string(REGEX MATCH "\n[ \t]+INTERP[ \t]" dynamic "${headers}")
     set(evidence "its program headers are:\n${headers}")
 endif()
-if(linkage STREQUAL "static" AND dynamic)
+if(LINKAGE STREQUAL "static" AND dynamic)
     message(FATAL_ERROR "${PROGRAM} should be linked statically, yet ${evidence}")
-elseif(linkage STREQUAL "dynamic" AND NOT dynamic)
+elseif(LINKAGE STREQUAL "dynamic" AND NOT dynamic)
     message(FATAL_ERROR "${PROGRAM} should be linked dynamically, yet ${evidence}")
 endif()
-message(STATUS "${PROGRAM} is linked ${linkage}")
+message(STATUS "${PROGRAM} is linked ${LINKAGE}")

@@ -2,7 +2,10 @@
 // it builds for (CILINDRO_EXPECT_COMPILER, CILINDRO_EXPECT_TARGET and
 // CILINDRO_EXPECT_FMA): it does not compile unless the compiler in use is
 // that one and targets that, so that no preset can build something else and
-// still pass.
+// still pass. A tool that parses the unit without building it (clang-tidy,
+// clangd, the analyzer) is not the compiler of any preset, and skips it.
+
+#ifndef __clang_analyzer__
 
 #if defined(CILINDRO_EXPECT_GCC)
 #if !defined(__GNUC__) || defined(__clang__)
@@ -58,3 +61,5 @@
 #elif defined(CILINDRO_EXPECT_FMA)
 #error "this preset promises x86's fused multiply-add, but the target is not x86"
 #endif
+
+#endif  // __clang_analyzer__

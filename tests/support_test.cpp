@@ -1,13 +1,15 @@
 // The tests' own harness: their comparisons of doubles, since a comparison that
 // accepts too much would let every measure test pass, and, under Wine, the
-// prefix the Windows programs run in.
+// prefix and the home the Windows programs run in.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "support/bits.h"
 #include "support/case_name.h"
@@ -67,11 +69,19 @@ TEST_P(ComparisonTest, SameBitsTellsDoublesApartToTheBit) {
 INSTANTIATE_TEST_SUITE_P(Comparisons, ComparisonTest, ::testing::ValuesIn(comparisons), testing_support::CaseName{});
 
 #ifdef CILINDRO_WINEPREFIX
-// Wine runs the tests in the build tree's own prefix, never the user's ~/.wine.
-TEST(Wine, RunsTheTestsInTheBuildTreesPrefix) {
+// Wine runs the tests in the build tree's own prefix and home, never the
+// user's ~/.wine or home. A Windows program sees the home as Wine does, a path
+// of its drive Z:, which is the Unix root.
+TEST(Wine, RunsTheTestsInTheBuildTreesPrefixAndHome) {
     const char* prefix = std::getenv("WINEPREFIX");
     ASSERT_NE(prefix, nullptr);
     EXPECT_STREQ(prefix, CILINDRO_WINEPREFIX);
+
+    std::string home = std::string{"\\??\\Z:"} + CILINDRO_WINE_HOME;
+    std::replace(home.begin(), home.end(), '/', '\\');
+    const char* wine_home = std::getenv("WINEHOMEDIR");
+    ASSERT_NE(wine_home, nullptr);
+    EXPECT_EQ(wine_home, home);
 }
 #endif
 

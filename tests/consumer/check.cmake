@@ -13,8 +13,10 @@
 # (empty where the build machine runs them itself).
 #
 # installed:  installs CILINDRO_BUILD_DIR into a prefix under WORK_DIR and finds
-#             it there with find_package(cilindro 1.0 CONFIG REQUIRED);
-# subproject: adds CILINDRO_SOURCE_DIR with add_subdirectory, GoogleTest out of reach;
+#             it there with find_package(cilindro 1.0 CONFIG REQUIRED), also as
+#             CMake 3.22 would;
+# subproject: adds CILINDRO_SOURCE_DIR with add_subdirectory, GoogleTest out of
+#             reach, and builds none of cilindro's program;
 # pkgconfig:  installs it likewise, and compiles and links the consumer with the
 #             compiler alone, at -O2, from what pkg-config says of cilindro;
 # meson:      installs it likewise, and builds the consumer with Meson in
@@ -38,13 +40,15 @@ if(X86)
 endif()
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
-set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_DIR}/build -G ${GENERATOR}
+# ${configure} -B BUILD_DIR ...: configures the consumer project in BUILD_DIR.
+set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -G ${GENERATOR}
     -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
     "-DCMAKE_CXX_FLAGS=${FLAGS}")
 if(TOOLCHAIN)
     list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
 set(consumer ${WORK_DIR}/build/consumer${EXE_SUFFIX})
+set(consumers ${consumer})  # the programs built, each run and checked at the end
 set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)  # the tests' table of measures, and nothing else of theirs
 
 if(NOT MODE STREQUAL "subproject")
@@ -64,11 +68,20 @@ if(NOT MODE STREQUAL "subproject")
 endif()
 
 if(MODE STREQUAL "installed")
-    run(${configure} -DCMAKE_PREFIX_PATH=${prefix})
+    run(${configure} -B ${WORK_DIR}/build -DCMAKE_PREFIX_PATH=${prefix})
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+    # Also as CMake 3.22 reads the package, which takes no file sets from it.
+    run(${configure} -B ${WORK_DIR}/build-cmake-3.22 -DCMAKE_PREFIX_PATH=${prefix} -DCONSUMER_CMAKE_VERSION=3.22.1)
+    run(${CMAKE_COMMAND} --build ${WORK_DIR}/build-cmake-3.22)
+    list(APPEND consumers ${WORK_DIR}/build-cmake-3.22/consumer${EXE_SUFFIX})
 elseif(MODE STREQUAL "subproject")
-    run(${configure} -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+    run(${configure} -B ${WORK_DIR}/build -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
+    # The consumer asked for the model alone: its build makes no program of cilindro's.
+    file(GLOB_RECURSE programs ${WORK_DIR}/build/cilindro/cilindro${EXE_SUFFIX})
+    if(programs)
+        message(FATAL_ERROR "the consumer's build made cilindro's program: ${programs}")
+    endif()
 elseif(MODE STREQUAL "pkgconfig")
     # g++ fuses a multiply and an add only from -O2 up.
     foreach(what cflags libs)
@@ -99,20 +112,22 @@ endif()
 
 set(typed ${WORK_DIR}/typed.txt)
 file(WRITE ${typed} "1.5e1 -2 0.25\n")
-# The outputs go to files, compared byte for byte in hexadecimal: CMake turns
-# CR LF into LF in an OUTPUT_VARIABLE, and in what file(READ) reads as text.
-execute_process(COMMAND ${emulator} ${consumer} INPUT_FILE ${typed}
-    RESULT_VARIABLE status OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_FILE ${WORK_DIR}/stderr.txt)
-file(READ ${WORK_DIR}/stdout.txt out_bytes HEX)
-file(READ ${WORK_DIR}/stderr.txt err_bytes HEX)
 set(expected " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n")
 if(WINDOWS)  # a stream in text mode ends its lines as the platform does
     string(REPLACE "\n" "\r\n" expected "${expected}")
 endif()
 string(HEX "${expected}" expected_bytes)
-if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err_bytes STREQUAL "")
-    file(READ ${WORK_DIR}/stdout.txt out)
-    file(READ ${WORK_DIR}/stderr.txt err)
-    message(FATAL_ERROR "consumer: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
-                        "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
-endif()
+foreach(program IN LISTS consumers)
+    # The outputs go to files, compared byte for byte in hexadecimal: CMake turns
+    # CR LF into LF in an OUTPUT_VARIABLE, and in what file(READ) reads as text.
+    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${typed}
+        RESULT_VARIABLE status OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_FILE ${WORK_DIR}/stderr.txt)
+    file(READ ${WORK_DIR}/stdout.txt out_bytes HEX)
+    file(READ ${WORK_DIR}/stderr.txt err_bytes HEX)
+    if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err_bytes STREQUAL "")
+        file(READ ${WORK_DIR}/stdout.txt out)
+        file(READ ${WORK_DIR}/stderr.txt err)
+        message(FATAL_ERROR "${program}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
+                            "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
+    endif()
+endforeach()
