@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # 64-bit ARM, Debian's arm64, with Debian's cross compiler (g++-aarch64-linux-gnu); its programs run
 # under qemu-user (qemu-aarch64).
 set(cilindro_triplet aarch64-linux-gnu)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # 32-bit ARM with hardware floating point, Debian's armhf, with Debian's cross compiler (g++-arm-linux-gnueabihf); its programs run
 # under qemu-user (qemu-arm).
 set(cilindro_triplet arm-linux-gnueabihf)

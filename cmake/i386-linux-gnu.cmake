@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # 32-bit x86, Debian's i386, with Debian's cross compiler (g++-i686-linux-gnu),
 # which installs beside the other cross compilers. An x86-64 kernel runs its
 # programs itself.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # What the toolchain files of the Linux cross targets share. Each sets, before
 # including this file:
 #   cilindro_triplet            Debian's GNU triplet of the target: its cross

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # 64-bit little-endian POWER, Debian's ppc64el, with Debian's cross compiler (g++-powerpc64le-linux-gnu); its programs run
 # under qemu-user (qemu-ppc64le).
 set(cilindro_triplet powerpc64le-linux-gnu)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # IBM Z, Debian's s390x, with Debian's cross compiler (g++-s390x-linux-gnu); its programs run
 # under qemu-user (qemu-s390x).
 set(cilindro_triplet s390x-linux-gnu)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # 64-bit Windows, with Debian's MinGW-w64 g++ in its POSIX-threads variant
 # (g++-mingw-w64-x86-64-posix), named as such: the unversioned name follows an
 # alternative that may point at the win32-threads one. Its programs run under

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 #ifndef GEOMETRY_CERCHIO_H
 #define GEOMETRY_CERCHIO_H
 

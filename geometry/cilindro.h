@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 #ifndef GEOMETRY_CILINDRO_H
 #define GEOMETRY_CILINDRO_H
 

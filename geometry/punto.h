@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 #ifndef GEOMETRY_PUNTO_H
 #define GEOMETRY_PUNTO_H
 

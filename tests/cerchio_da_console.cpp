@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // Fills a Cerchio from the console and prints what it got: a way to try the
 // console entry by hand, and the program the entry's pipe test drives. After
 // the circle it says whether a read took nothing, and whether that was because

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Checks that every entry of a build's compile_commands.json names the C++
 # standard (C++17 or later), so that a tool that reads the database, such as
 # clang-tidy or clangd, parses each unit as the compiler builds it, and not in

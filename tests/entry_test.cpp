@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // The console entry of a circle: leggiCerchio() over any pair of streams, and
 // Cerchio() itself on the process's standard streams.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Checks how the program was linked: LINKAGE, static or dynamic, is what the
 # build configured. An ELF program is static when it has no program
 # interpreter (no INTERP segment); a Windows program is static when it imports

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Checks the manual page cilindro(1): groff formats it without a warning; it
 # states the project's VERSION; the report it shows is the program's, the
 # fixture's five lines byte for byte; it shows the program's ERROR_LINE, which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // Punto, Cerchio and Cilindro: their shape, their constructors and their measures.
 
 #include <gtest/gtest.h>

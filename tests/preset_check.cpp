@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // Built in every configuration whose preset names the compiler and the target
 // it builds for (CILINDRO_EXPECT_COMPILER, CILINDRO_EXPECT_TARGET and
 // CILINDRO_EXPECT_FMA): it does not compile unless the compiler in use is

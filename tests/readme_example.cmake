@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Runs the program built from the README's example of the model in use, and
 # checks that it prints what the README says, byte for byte, with the
 # platform's line ends, and nothing on standard error.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Checks that CTest has tests of every GoogleTest program of the build: a
 # program whose tests were never registered would be built and never run.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // The cilindro program, run as a separate process: CILINDRO_COMMAND starts it.
 
 #include <gtest/gtest.h>

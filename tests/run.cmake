@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # For the tests' CMake scripts:
 #   run(COMMAND...)              runs a command, and stops the script, with the
 #                                command and all it said, unless it succeeds;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // The tests' own harness: their comparisons of doubles, since a comparison that
 // accepts too much would let every measure test pass, and, under Wine, the
 // prefix and the home the Windows programs run in.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # The Wine prefix of a Windows build's tests, and the wineserver that serves it
 # while they run. It runs in the Wine environment of the build tree's own, which
 # the caller gives it (the toolchain's CILINDRO_WINE_ENVIRONMENT): its

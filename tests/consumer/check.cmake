@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
 # Builds the consumer project on the model the way a user's project would, and
 # runs it: its measures must be exact, and its Cerchio() must read standard input.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // A program of another project that uses the model. Its measures are compiled
 // here, with this project's flags and whatever the model requires of them: it
 // checks that they give the model's own exact doubles, then fills a circle from

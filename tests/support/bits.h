@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 #ifndef TESTS_SUPPORT_BITS_H
 #define TESTS_SUPPORT_BITS_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // The child processes of the tests on POSIX systems: posix_spawn, pipes and poll.
 
 #include <fcntl.h>

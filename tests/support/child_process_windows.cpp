@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
 // The child processes of the tests on Windows: CreateProcess and anonymous pipes.
 
 #include <windows.h>
