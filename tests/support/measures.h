@@ -44,6 +44,10 @@ inline constexpr MeasureCase measure_cases[] = {
     // The disc is finite and its double is not: inf bases, inf total. Fused as
     // disco * 2 + laterale, the overflow would vanish into a finite 1.13e308.
     {"doubled_disc_overflows", 6e153, -3e153, 0x1.67e6b863c1784p+513, 0x1.421ca80c2a3dep+1023, inf},
+    // A subnormal radius, 2^-1070, where rounding comes after each product:
+    // 2.0 * raggio * pi is 101 units of 2^-1074, and 2.0 * (raggio * pi) would
+    // be 100. The disc underflows to 0.
+    {"subnormal_radius", 0x1p-1070, 3.0, 0x65p-1074, 0.0, 0x12fp-1074},
 };
 
 }  // namespace testing_support
