@@ -78,7 +78,10 @@ if(MODE STREQUAL "installed")
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/build-cmake-3.22)
     list(APPEND consumers ${WORK_DIR}/build-cmake-3.22/consumer${EXE_SUFFIX})
 elseif(MODE STREQUAL "subproject")
-    run(${configure} -B ${WORK_DIR}/build -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+    # GoogleTest out of reach, packaged and from its sources: the parent, whose
+    # include(CTest) turns BUILD_TESTING on, must configure without it.
+    run(${configure} -B ${WORK_DIR}/build -DCILINDRO_SUBPROJECT=${CILINDRO_SOURCE_DIR} -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+        -DCILINDRO_GOOGLETEST_SOURCES=${WORK_DIR}/no-googletest)
     run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
     # The consumer asked for the model alone: its build makes no program of cilindro's.
     file(GLOB_RECURSE programs ${WORK_DIR}/build/cilindro/cilindro${EXE_SUFFIX})
@@ -86,6 +89,7 @@ elseif(MODE STREQUAL "subproject")
         message(FATAL_ERROR "the consumer's build made cilindro's program: ${programs}")
     endif()
 elseif(MODE STREQUAL "pkgconfig")
+    run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
     # g++ fuses a multiply and an add only from -O2 up.
     foreach(what cflags libs)
         run_output(said ${PKG_CONFIG} --${what} cilindro)
