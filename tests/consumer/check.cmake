@@ -90,7 +90,6 @@ elseif(MODE STREQUAL "subproject")
     endif()
 elseif(MODE STREQUAL "pkgconfig")
     run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
-    # g++ fuses a multiply and an add only from -O2 up.
     foreach(what cflags libs)
         run_output(said ${PKG_CONFIG} --${what} cilindro)
         separate_arguments(${what} UNIX_COMMAND "${said}")
@@ -98,8 +97,27 @@ elseif(MODE STREQUAL "pkgconfig")
     separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
     separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
     file(MAKE_DIRECTORY ${WORK_DIR}/build)
-    run(${CXX} ${compile_flags} -O2 ${cflags} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
-        ${link_flags} ${libs} -o ${consumer})
+    # g++ fuses a multiply and an add only from -O2 up.
+    set(compile ${CXX} ${compile_flags} -O2 ${cflags})
+    run(${compile} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp ${link_flags} ${libs} -o ${consumer})
+
+    # The control: the same build, but free to fuse, must come out inexact
+    # wherever the target fuses multiply and add. So the flags that build the
+    # consumer are the ones that keep it exact.
+    set(fused ${WORK_DIR}/build/consumer-fused${EXE_SUFFIX})
+    run_output(macros ${compile} -ffp-contract=fast -dM -E -x c++ /dev/null)
+    if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
+        run(${compile} -ffp-contract=fast -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
+            ${link_flags} ${libs} -o ${fused})
+        # It names each measure that is not the model's own on standard error.
+        execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err)
+        if(NOT err MATCHES ", expected ")
+            message(FATAL_ERROR "built with -ffp-contract=fast, the consumer still gives the exact measures: "
+                                "its build proves nothing\n${err}")
+        endif()
+    else()
+        message(STATUS "this target does not fuse multiply and add: no control build")
+    endif()
 elseif(MODE STREQUAL "meson")
     run(${CMAKE_COMMAND} -E env CXX=${CXX} CXXFLAGS=${FLAGS} "LDFLAGS=${FLAGS} ${LINK_FLAGS}"
         ${MESON} setup --buildtype=release ${WORK_DIR}/build ${CMAKE_CURRENT_LIST_DIR})
