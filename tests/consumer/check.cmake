@@ -4,16 +4,21 @@
 # Builds the consumer project on the model the way a user's project would, and
 # runs it: its measures must be exact, and its Cerchio() must read standard input.
 #
-#   cmake -DMODE=installed|subproject|pkgconfig|meson -DCILINDRO_SOURCE_DIR=... -DCILINDRO_BUILD_DIR=...
-#         -DWORK_DIR=... -DGENERATOR=... -DMAKE_PROGRAM=... -DCXX=... [-DTOOLCHAIN=...]
-#         -DBUILD_TYPE=... -DFLAGS=... -DLINK_FLAGS=... -DLIBDIR=... -DPKG_CONFIG=... [-DMESON=...]
-#         -DX86=... -DWINDOWS=... -DEXE_SUFFIX=... -DEMULATOR=... -P check.cmake
+#   cmake -DSETTINGS=... -DMODE=installed|subproject|pkgconfig|meson -DWORK_DIR=... [-DPREFIX=...]
+#         -P check.cmake
 #
-# FLAGS and LINK_FLAGS are the build's compile and link flags, LIBDIR its
-# library directory under the install prefix. X86 is true for an x86 target,
-# WINDOWS for a Windows one, EXE_SUFFIX the target's ending of a program's
-# name, and EMULATOR the command line that runs the target's programs here
-# (empty where the build machine runs them itself).
+# SETTINGS is the file in which a build of cilindro's tests says how it is
+# built (tests/consumer/settings.cmake in its build tree), for the consumer to
+# be built alike: CILINDRO_SOURCE_DIR and CILINDRO_BUILD_DIR; GENERATOR,
+# MAKE_PROGRAM, CXX, TOOLCHAIN, BUILD_TYPE; FLAGS and LINK_FLAGS, its compile
+# and link flags; LIBDIR, its library directory under the install prefix, and
+# LIBRARY, the model's file name there; DEBIAN, true where the install is laid
+# out as Debian's packages; PKG_CONFIG and MESON; X86, true for an x86 target;
+# WINDOWS, for a Windows one; EXE_SUFFIX, the target's ending of a program's
+# name; and EMULATOR, the command line that runs the target's programs here
+# (empty where the build machine runs them itself). WORK_DIR is where it
+# works. PREFIX, where given, is an install made otherwise (a package
+# unpacked), which the modes that install use in place of their own.
 #
 # installed:  installs CILINDRO_BUILD_DIR into a prefix under WORK_DIR and finds
 #             it there with find_package(cilindro 1.0 CONFIG REQUIRED), also as
@@ -27,6 +32,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../run.cmake)
+include(${SETTINGS})
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -54,17 +60,40 @@ set(consumer ${WORK_DIR}/build/consumer${EXE_SUFFIX})
 set(consumers ${consumer})  # the programs built, each run and checked at the end
 set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)  # the tests' table of measures, and nothing else of theirs
 
-if(NOT MODE STREQUAL "subproject")
+if(NOT MODE STREQUAL "subproject" AND DEFINED PREFIX)
+    set(prefix ${PREFIX})  # an install made otherwise, such as a package's
+elseif(NOT MODE STREQUAL "subproject")
     set(prefix ${WORK_DIR}/prefix)
     run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${prefix})
-    foreach(file bin/cilindro${EXE_SUFFIX} share/man/man1/cilindro.1
-                 include/geometry/punto.h include/geometry/cerchio.h include/geometry/cilindro.h
-                 ${LIBDIR}/cmake/cilindro/cilindroConfig.cmake ${LIBDIR}/cmake/cilindro/cilindroConfigVersion.cmake
-                 ${LIBDIR}/pkgconfig/cilindro.pc)
-        if(NOT EXISTS ${prefix}/${file})
-            message(FATAL_ERROR "the install did not give ${file}")
-        endif()
-    endforeach()
+    # The install holds these files, and no others.
+    set(package_dir ${LIBDIR}/cmake/cilindro)
+    string(TOLOWER "${BUILD_TYPE}" config)
+    if(config STREQUAL "")
+        set(config noconfig)
+    endif()
+    set(expected_files bin/cilindro${EXE_SUFFIX}
+        include/cilindro/geometry/punto.h include/cilindro/geometry/cerchio.h include/cilindro/geometry/cilindro.h
+        ${LIBDIR}/${LIBRARY} ${LIBDIR}/pkgconfig/cilindro.pc
+        ${package_dir}/cilindroConfig.cmake ${package_dir}/cilindroConfigVersion.cmake
+        ${package_dir}/cilindroTargets.cmake ${package_dir}/cilindroTargets-${config}.cmake)
+    if(DEBIAN)
+        list(APPEND expected_files share/man/man1/cilindro.1.gz
+            share/doc/cilindro/copyright share/doc/cilindro/changelog.gz
+            share/doc/libcilindro-dev/copyright share/doc/libcilindro-dev/changelog.gz)
+    else()
+        list(APPEND expected_files share/man/man1/cilindro.1
+            share/doc/cilindro/README.md share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
+    endif()
+    file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
+    list(SORT installed)
+    list(SORT expected_files)
+    if(NOT installed STREQUAL expected_files)
+        list(JOIN installed "\n  " installed)
+        list(JOIN expected_files "\n  " expected_files)
+        message(FATAL_ERROR "the install gave\n  ${installed}\nand not\n  ${expected_files}")
+    endif()
+endif()
+if(NOT MODE STREQUAL "subproject")
     # Only the install's own packages: none of the build machine's.
     set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/${LIBDIR}/pkgconfig)
     unset(ENV{PKG_CONFIG_PATH})

@@ -1,15 +1,15 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Runs the program built from the README's example of the model in use, and
-# checks that it prints what the README says, byte for byte, with the
-# platform's line ends, and nothing on standard error.
+# Runs PROGRAM, as a user would, and checks that it prints what EXPECTED holds,
+# byte for byte, with the platform's line ends, with nothing on standard error
+# and exit status 0: the README's example, or a packaged cilindro.
 #
-#   cmake -DPROGRAM=... -DEXPECTED=FILE -DEMULATOR=... -DWINDOWS=1|0 -P readme_example.cmake
+#   cmake -DPROGRAM=... -DEXPECTED=FILE -DEMULATOR=... -DWINDOWS=1|0 -P expect_output.cmake
 #
-# EXPECTED is a file that holds the output the README shows; EMULATOR the
-# command line that runs the target's programs here (empty where the build
-# machine runs them itself).
+# EMULATOR is the command line that runs the target's programs here (empty
+# where the build machine runs them itself). The outputs are kept beside
+# PROGRAM.
 cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
@@ -26,6 +26,6 @@ file(READ ${work}/stdout.txt out_bytes HEX)
 file(READ ${work}/stderr.txt err)
 if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err STREQUAL "")
     file(READ ${work}/stdout.txt out)
-    message(FATAL_ERROR "the README's example: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
+    message(FATAL_ERROR "${PROGRAM}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
                         "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
 endif()

@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Debian's packages, built as the distribution builds its own: the native
+# compiler with the flags of dpkg-buildflags (hardening included). CMake reads
+# no CPPFLAGS, so the preprocessor's flags join the compiler's. With
+# CMAKE_BUILD_TYPE None no build type adds flags of its own.
+set(CMAKE_C_COMPILER gcc)
+set(CMAKE_CXX_COMPILER g++)
+foreach(flags CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(COMMAND dpkg-buildflags --get ${flags} OUTPUT_VARIABLE debian_${flags}
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+set(CMAKE_CXX_FLAGS_INIT "${debian_CPPFLAGS} ${debian_CXXFLAGS}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT ${debian_LDFLAGS})
+set(CMAKE_SHARED_LINKER_FLAGS_INIT ${debian_LDFLAGS})
+set(CMAKE_MODULE_LINKER_FLAGS_INIT ${debian_LDFLAGS})
