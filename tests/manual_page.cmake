@@ -3,11 +3,13 @@
 
 # Checks the manual page cilindro(1): groff formats it without a warning; it
 # states the project's VERSION; the report it shows is the program's, the
-# fixture's five lines byte for byte; it shows the program's ERROR_LINE, which
+# fixture's five lines byte for byte; it lists the program's EXIT_STATUSES
+# (comma-separated) and no others; it shows the program's ERROR_LINE, which
 # the program writes when the report cannot be written, unbroken at the indent
 # of its section; and it fits a terminal of 80 columns, that line aside.
 #
-#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DFIXTURE=... -DERROR_LINE=... -P manual_page.cmake
+#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DFIXTURE=... -DEXIT_STATUSES=0,1 -DERROR_LINE=...
+#         -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # groff(VAR ARGS...): what groff writes on standard output for ARGS and the
@@ -31,6 +33,26 @@ file(STRINGS ${PAGE} title REGEX "^\\.TH ")
 if(NOT title MATCHES "^\\.TH CILINDRO 1 [0-9]+-[0-9]+-[0-9]+ \"cilindro ([^\"]*)\" " OR
    NOT CMAKE_MATCH_1 STREQUAL VERSION)
     message(FATAL_ERROR "the page's title line does not state version ${VERSION}: ${title}")
+endif()
+
+# The statuses the page lists, as the tags of its EXIT STATUS section, are the program's.
+file(READ ${PAGE} section)
+set(heading "\n.SH EXIT STATUS\n")
+string(FIND "${section}" "${heading}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "the page has no EXIT STATUS section")
+endif()
+string(LENGTH "${heading}" length)
+math(EXPR at "${at} + ${length}")
+math(EXPR at "${at} - 1")  # from the line end before its first line
+string(SUBSTRING "${section}" ${at} -1 section)
+string(FIND "${section}" "\n.SH " end)
+string(SUBSTRING "${section}" 0 ${end} section)
+string(REGEX MATCHALL "\n\\.TP\n\\.B [^\n]+" tags "${section}")
+list(TRANSFORM tags REPLACE "^\n\\.TP\n\\.B " "")
+string(REPLACE "," ";" statuses "${EXIT_STATUSES}")
+if(NOT tags STREQUAL statuses)
+    message(FATAL_ERROR "the page lists the exit statuses '${tags}', and the program's are '${statuses}'")
 endif()
 
 # Every line fits, but the error line, which stands as the program prints it.

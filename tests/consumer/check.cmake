@@ -49,13 +49,14 @@ if(X86)
 endif()
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
-# ${configure} -B BUILD_DIR ...: configures the consumer project in BUILD_DIR.
-set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -G ${GENERATOR}
-    -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
-    "-DCMAKE_CXX_FLAGS=${FLAGS}")
+# How a project is configured to be built as this build is.
+set(build_settings -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${FLAGS}")
 if(TOOLCHAIN)
-    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+    list(APPEND build_settings -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
+# ${configure} -B BUILD_DIR ...: configures the consumer project in BUILD_DIR.
+set(configure ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} ${build_settings})
 set(consumer ${WORK_DIR}/build/consumer${EXE_SUFFIX})
 set(consumers ${consumer})  # the programs built, each run and checked at the end
 set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)  # the tests' table of measures, and nothing else of theirs
@@ -119,25 +120,31 @@ elseif(MODE STREQUAL "subproject")
     endif()
 elseif(MODE STREQUAL "pkgconfig")
     run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
-    foreach(what cflags libs)
-        run_output(said ${PKG_CONFIG} --${what} cilindro)
-        separate_arguments(${what} UNIX_COMMAND "${said}")
-    endforeach()
     separate_arguments(compile_flags UNIX_COMMAND "${FLAGS}")
     separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
     file(MAKE_DIRECTORY ${WORK_DIR}/build)
-    # g++ fuses a multiply and an add only from -O2 up.
-    set(compile ${CXX} ${compile_flags} -O2 ${cflags})
-    run(${compile} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp ${link_flags} ${libs} -o ${consumer})
+    # pkgconfig_build(PROGRAM FLAGS...): the consumer, built by hand as pkg-config
+    # says, and as the build compiles, at -O2 (under which g++ fuses a multiply
+    # and an add), with FLAGS after what pkg-config gives.
+    function(pkgconfig_build program)
+        foreach(what cflags libs)
+            run_output(said ${PKG_CONFIG} --${what} cilindro)
+            separate_arguments(${what} UNIX_COMMAND "${said}")
+        endforeach()
+        run(${CXX} ${compile_flags} -O2 ${cflags} ${ARGN} -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
+            ${link_flags} ${libs} -o ${program})
+    endfunction()
+    pkgconfig_build(${consumer})
 
     # The control: the same build, but free to fuse, must come out inexact
     # wherever the target fuses multiply and add. So the flags that build the
     # consumer are the ones that keep it exact.
-    set(fused ${WORK_DIR}/build/consumer-fused${EXE_SUFFIX})
-    run_output(macros ${compile} -ffp-contract=fast -dM -E -x c++ /dev/null)
+    run_output(cflags ${PKG_CONFIG} --cflags cilindro)
+    separate_arguments(cflags UNIX_COMMAND "${cflags}")
+    run_output(macros ${CXX} ${compile_flags} -O2 ${cflags} -ffp-contract=fast -dM -E -x c++ /dev/null)
     if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
-        run(${compile} -ffp-contract=fast -I${tests_dir} ${CMAKE_CURRENT_LIST_DIR}/consumer.cpp
-            ${link_flags} ${libs} -o ${fused})
+        set(fused ${WORK_DIR}/build/consumer-fused${EXE_SUFFIX})
+        pkgconfig_build(${fused} -ffp-contract=fast)
         # It names each measure that is not the model's own on standard error.
         execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err)
         if(NOT err MATCHES ", expected ")
@@ -146,6 +153,19 @@ elseif(MODE STREQUAL "pkgconfig")
         endif()
     else()
         message(STATUS "this target does not fuse multiply and add: no control build")
+    endif()
+
+    # The model installed with an absolute library directory, which its .pc
+    # names as it is.
+    if(NOT DEFINED PREFIX)
+        set(absolute ${WORK_DIR}/absolute)
+        run(${CMAKE_COMMAND} -S ${CILINDRO_SOURCE_DIR} -B ${absolute}/build ${build_settings} -DBUILD_TESTING=OFF
+            -DCMAKE_INSTALL_PREFIX=${absolute} -DCMAKE_INSTALL_LIBDIR=${absolute}/lib)
+        run(${CMAKE_COMMAND} --build ${absolute}/build --target cilindro_geometry)
+        run(${CMAKE_COMMAND} --install ${absolute}/build --component cilindro_development)
+        set(ENV{PKG_CONFIG_LIBDIR} ${absolute}/lib/pkgconfig)
+        pkgconfig_build(${WORK_DIR}/build/consumer-absolute-libdir${EXE_SUFFIX})
+        list(APPEND consumers ${WORK_DIR}/build/consumer-absolute-libdir${EXE_SUFFIX})
     endif()
 elseif(MODE STREQUAL "meson")
     run(${CMAKE_COMMAND} -E env CXX=${CXX} CXXFLAGS=${FLAGS} "LDFLAGS=${FLAGS} ${LINK_FLAGS}"
