@@ -40,8 +40,9 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
 if(X86)
-    file(STRINGS /proc/cpuinfo fma_flags REGEX "^flags.*[ \t]fma([ \t]|$)" LIMIT_COUNT 1)
-    if(fma_flags)
+    # The compiler, asked to build for this machine's CPU, says whether it has FMA.
+    run_output(native ${CXX} -march=native -dM -E -x c++ /dev/null)
+    if(native MATCHES "#define __FMA__ ")
         string(APPEND FLAGS " -mfma")
     else()
         message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
