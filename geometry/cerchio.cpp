@@ -11,6 +11,8 @@ Cerchio::Cerchio() : Cerchio{leggiCerchio(std::cin, std::cout)} {}
 
 Cerchio leggiCerchio(std::istream& in, std::ostream& out) {
     Cerchio cerchio{Punto{}, 0.0};
+    // The prompts are the program's own, spelling included: "cordinata" stays
+    // as it is, though the report's labels say "coordinata".
     out << " Valore cordinata X: ";
     in >> cerchio.x;
     out << " Valore cordinata Y: ";

@@ -7,8 +7,8 @@
 // A point of the plane. A plain value type: the coordinates are public and
 // unitless, and copying copies them.
 struct Punto {
-    double x;  // first coordinate
-    double y;  // second coordinate
+    double x;
+    double y;
 
     // The origin, (0, 0).
     constexpr Punto() noexcept : x{0.0}, y{0.0} {}

@@ -10,6 +10,9 @@
 # every package is there.
 #
 #   tests/install_missing.sh .ci/install-missing
+
+# The stand-ins' bodies are shell code of their own, expanded when they run.
+# shellcheck disable=SC2016
 set -euo pipefail
 script=$(realpath "$1")
 stubs=$(mktemp -d)

@@ -65,7 +65,7 @@ public:
     Outcome finish(std::chrono::milliseconds limit);
 
 private:
-    class Process;  // the platform's own: POSIX or Windows
+    struct Process;  // the platform's own: POSIX or Windows
     std::unique_ptr<Process> process_;
 };
 

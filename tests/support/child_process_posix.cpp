@@ -123,8 +123,7 @@ private:
 
 }  // namespace
 
-class ChildProcess::Process {
-public:
+struct ChildProcess::Process {
     pid_t pid = -1;  // -1 once reaped
     Fd in;
     Fd out;

@@ -131,8 +131,7 @@ void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds{1})
 
 }  // namespace
 
-class ChildProcess::Process {
-public:
+struct ChildProcess::Process {
     Handle process;  // closed once reaped
     Handle in;
     Handle out;
