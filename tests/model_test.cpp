@@ -126,8 +126,9 @@ TEST(Measures, UnitsThatUseTheModelDoNotFuse) {
 
 // A NaN that the arithmetic makes, here -inf lateral surface plus inf bases,
 // has the sign the hardware gives it, which IEEE 754 leaves open: negative on
-// x86, positive on the other targets. glibc prints the sign; Windows's C
-// runtime does not.
+// x86, positive on the other targets. Where floating point is done in software
+// (armel), its sign follows the order of the operands the compiler picked, and
+// is not pinned. glibc prints the sign; Windows's C runtime does not.
 TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     const volatile double raggio = -testing_support::inf;  // made at run time, not by the compiler
     const Cilindro cilindro{Punto{}, raggio, 20.0};
@@ -140,6 +141,11 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
 #else
     constexpr bool x86 = false;
 #endif
+#ifdef __SOFTFP__
+    constexpr bool soft_float = true;
+#else
+    constexpr bool soft_float = false;
+#endif
 #ifdef _WIN32
     constexpr bool prints_the_sign = false;
 #else
@@ -147,8 +153,11 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
 #endif
 
     ASSERT_TRUE(std::isnan(totale));
-    EXPECT_EQ(std::signbit(totale), x86);
-    EXPECT_EQ(printed.str(), x86 && prints_the_sign ? "-nan" : "nan");
+    const bool negative = std::signbit(totale);
+    if (!soft_float) {
+        EXPECT_EQ(negative, x86);
+    }
+    EXPECT_EQ(printed.str(), negative && prints_the_sign ? "-nan" : "nan");
 }
 
 // pi is the constant 3.141593, not the full-precision value.

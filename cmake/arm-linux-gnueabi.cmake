@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# 32-bit ARM with floating point in software, Debian's armel, with Debian's cross compiler
+# (g++-arm-linux-gnueabi); its programs run under qemu-user (qemu-arm).
+set(cilindro_triplet arm-linux-gnueabi)
+set(CMAKE_SYSTEM_PROCESSOR armv5te)
+set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
+set(cilindro_qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

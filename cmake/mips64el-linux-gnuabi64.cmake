@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# 64-bit little-endian MIPS, Debian's mips64el, with Debian's cross compiler
+# (g++-mips64el-linux-gnuabi64); its programs run under qemu-user (qemu-mips64el).
+set(cilindro_triplet mips64el-linux-gnuabi64)
+set(CMAKE_SYSTEM_PROCESSOR mips64el)
+set(CMAKE_LIBRARY_ARCHITECTURE mips64el-linux-gnuabi64)
+set(cilindro_qemu qemu-mips64el)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

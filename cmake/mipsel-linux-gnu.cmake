@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# 32-bit little-endian MIPS, Debian's mipsel, with Debian's cross compiler (g++-mipsel-linux-gnu);
+# its programs run under qemu-user (qemu-mipsel).
+set(cilindro_triplet mipsel-linux-gnu)
+set(CMAKE_SYSTEM_PROCESSOR mipsel)
+set(CMAKE_LIBRARY_ARCHITECTURE mipsel-linux-gnu)
+set(cilindro_qemu qemu-mipsel)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
