@@ -239,7 +239,7 @@ TEST_F(ConsoleTest, FieldsNotReadAreZeroWhateverTheStorageHeld) {
 }
 
 // The real Cerchio() on the real standard streams, through pipes: the program
-// that CERCHIO_DA_CONSOLE_COMMAND starts.
+// that CILINDRO_CERCHIO_DA_CONSOLE_COMMAND starts.
 constexpr std::chrono::milliseconds a_moment{200};
 
 // How the program's reads ended.
@@ -260,7 +260,7 @@ std::string outcome_line(const char* x, const char* y, const char* raggio, Reads
 // Each prompt reaches the pipe before the program waits for its answer, and
 // the program does wait.
 TEST(ConsoleEntryProgram, ShowsEachPromptThenWaitsForItsAnswer) {
-    ChildProcess child{{CERCHIO_DA_CONSOLE_COMMAND}};
+    ChildProcess child{{CILINDRO_CERCHIO_DA_CONSOLE_COMMAND}};
 
     ASSERT_EQ(child.read_stdout(std::strlen(prompt_x), time_limit), prompt_x);
     EXPECT_EQ(child.read_stdout(1, a_moment), "") << "went on before the first answer";
@@ -290,7 +290,7 @@ class ConsoleEntryProgramTest : public ::testing::TestWithParam<Session> {};
 
 TEST_P(ConsoleEntryProgramTest, AnswersAllAtOnce) {
     const Session& session = GetParam();
-    ChildProcess child{{CERCHIO_DA_CONSOLE_COMMAND}};
+    ChildProcess child{{CILINDRO_CERCHIO_DA_CONSOLE_COMMAND}};
     ASSERT_TRUE(child.write_stdin(session.typed));
     if (session.close_input) {
         child.close_stdin();

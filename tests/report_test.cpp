@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The cilindro program, run as a separate process: CILINDRO_COMMAND starts it.
+// The cilindro program, run as a separate process: CILINDRO_REPORT_COMMAND starts it.
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ using testing_support::Stdout;
 using testing_support::text_mode;
 using testing_support::time_limit;
 
-// The fixture's lines, with this platform's line ends.
+// The expected report's lines, with this platform's line ends.
 std::string expected_report() {
-    std::ifstream file{CILINDRO_REPORT_FIXTURE, std::ios::binary};
-    EXPECT_TRUE(file) << "cannot read " << CILINDRO_REPORT_FIXTURE;
+    std::ifstream file{CILINDRO_EXPECTED_REPORT, std::ios::binary};
+    EXPECT_TRUE(file) << "cannot read " << CILINDRO_EXPECTED_REPORT;
     return text_mode(std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}});
 }
 
@@ -45,7 +45,7 @@ class ReportTest : public ::testing::TestWithParam<Invocation> {};
 // never waits for its standard input.
 TEST_P(ReportTest, PrintsTheFiveLinesAndIgnoresItsInputs) {
     const Invocation& invocation = GetParam();
-    std::vector<std::string> argv{CILINDRO_COMMAND};
+    std::vector<std::string> argv{CILINDRO_REPORT_COMMAND};
     argv.insert(argv.end(), invocation.arguments.begin(), invocation.arguments.end());
 
     ChildProcess child{argv};
@@ -82,7 +82,7 @@ void PrintTo(const WriteFailure& failure, std::ostream* os) { *os << failure.nam
 class ReportWriteFailureTest : public ::testing::TestWithParam<WriteFailure> {};
 
 TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndNamesTheCause) {
-    ChildProcess child{{CILINDRO_COMMAND}, GetParam().target};
+    ChildProcess child{{CILINDRO_REPORT_COMMAND}, GetParam().target};
     child.close_stdin();
     const Outcome outcome = child.finish(time_limit);
 

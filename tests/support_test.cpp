@@ -3,13 +3,14 @@
 
 // The tests' own harness: their comparisons of doubles, since a comparison that
 // accepts too much would let every measure test pass; how it tells the way a
-// child process ended; and, under Wine, the prefix and the home the Windows
+// child process ended, and that it has; and, under Wine, the prefix and the home the Windows
 // programs run in.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -110,6 +111,20 @@ const Ending endings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Endings, ChildEndingTest, ::testing::ValuesIn(endings), testing_support::CaseName{});
 #endif
+
+// Writing to a child that has ended without reading its input fails, and at
+// once: the report reads none of its input, and its end is the end of its
+// output. More than any pipe holds is written, so that nothing is left in a
+// buffer.
+TEST(ChildProcess, WritingToAChildThatHasEndedFailsAtOnce) {
+    const auto started = std::chrono::steady_clock::now();
+    testing_support::ChildProcess child{{CILINDRO_REPORT_COMMAND}};
+    EXPECT_NE(child.read_stdout(std::string::npos, testing_support::time_limit), "");
+
+    EXPECT_FALSE(child.write_stdin(std::string(std::size_t{1} << 22, 'x')));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, testing_support::time_limit / 3)
+        << "writing waited for the time limit";
+}
 
 #ifdef CILINDRO_WINEPREFIX
 // Wine runs the tests in the build tree's own prefix and home, never the

@@ -4,10 +4,10 @@
 # Checks that CTest has tests of every GoogleTest program of the build: a
 # program whose tests were never registered would be built and never run.
 #
-#   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -P registered.cmake PROGRAM...
+#   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -DPROGRAMS=FILE -P registered.cmake
 #
-# SELF is the name of the test that runs this check, whose own command names
-# every program.
+# PROGRAMS is a file that names the programs, one a line. SELF is the name of
+# the test that runs this check, which is not one of those tests.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -35,17 +35,7 @@ if(tests GREATER 0)
     endforeach()
 endif()
 
-# The programs are the arguments after the script's own name.
-set(programs)
-set(after_script FALSE)
-math(EXPR last_argument "${CMAKE_ARGC} - 1")
-foreach(i RANGE 1 ${last_argument})
-    if(after_script)
-        list(APPEND programs "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL CMAKE_SCRIPT_MODE_FILE)
-        set(after_script TRUE)
-    endif()
-endforeach()
+file(STRINGS ${PROGRAMS} programs)
 if(NOT programs)
     message(FATAL_ERROR "no test program was named")
 endif()

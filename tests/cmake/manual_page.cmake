@@ -3,12 +3,12 @@
 
 # Checks the manual page cilindro(1): groff formats it without a warning; it
 # states the project's VERSION; the report it shows is the program's, the
-# fixture's five lines byte for byte; it lists the program's EXIT_STATUSES
+# five lines of REPORT byte for byte; it lists the program's EXIT_STATUSES
 # (comma-separated) and no others; it shows the program's ERROR_LINE, which
 # the program writes when the report cannot be written, unbroken at the indent
 # of its section; and it fits a terminal of 80 columns, that line aside.
 #
-#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DFIXTURE=... -DEXIT_STATUSES=0,1 -DERROR_LINE=...
+#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DREPORT=... -DEXIT_STATUSES=0,1 -DERROR_LINE=...
 #         -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -75,9 +75,9 @@ if(NOT error_lines EQUAL 1)
                         "at its section's indent:\n${page}")
 endif()
 
-# The report stands in the page as one block: the fixture's lines one after
+# The report stands in the page as one block: its lines one after
 # another, each behind the same indent.
-file(STRINGS ${FIXTURE} lines)
+file(STRINGS ${REPORT} lines)
 list(GET lines 0 first)
 string(FIND "${page}" "${first}\n" at)
 if(at EQUAL -1)
@@ -91,5 +91,5 @@ foreach(line IN LISTS lines)
 endforeach()
 string(FIND "${page}" "\n${block}" found)
 if(found EQUAL -1)
-    message(FATAL_ERROR "the page's report is not the fixture's lines:\n${page}")
+    message(FATAL_ERROR "the page's report is not the expected report:\n${page}")
 endif()

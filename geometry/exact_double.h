@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
+#ifndef GEOMETRY_EXACT_DOUBLE_H
+#define GEOMETRY_EXACT_DOUBLE_H
+
+#include <cfloat>
+
+// The measures are exact only where every operation on doubles is rounded to
+// double as it is done, and no multiply and add are fused. cilindro::geometry's
+// usage requirements see to both (-ffp-contract=off; on 32-bit x86, SSE2
+// arithmetic in place of x87's wider registers), so a unit must link that
+// target, not just include these headers. What a compiler announces is
+// checked here, for every unit that uses the model: excess precision, and
+// value-unsafe math. The model's build checks its compiler with this header
+// too, when it is configured.
+static_assert(FLT_EVAL_METHOD == 0,
+              "double arithmetic here keeps excess precision: build with the usage "
+              "requirements of cilindro::geometry (on 32-bit x86, -msse2 -mfpmath=sse)");
+
+// Fast or finite-only math lets the compiler reassociate, take reciprocals and
+// assume that no infinity or NaN occurs, and flushes subnormal results to 0:
+// the measures would change without a word, and an infinite or NaN radius,
+// which they pass through, would have no defined result.
+#if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
+    defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__)
+#error "fast or finite-only math breaks the model's IEEE doubles: build without -ffast-math, -Ofast, -ffinite-math-only"
+#endif
+
+#endif  // GEOMETRY_EXACT_DOUBLE_H

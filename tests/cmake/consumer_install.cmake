@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Installs the build into PREFIX, as the consumers that use an install find
+# it, and checks that the install holds the files it should, and no others.
+#
+#   cmake -DSETTINGS=... -DPREFIX=... -P consumer_install.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(WORK_DIR ${PREFIX})
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
+
+run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${PREFIX})
+
+set(package_dir ${LIBDIR}/cmake/cilindro)
+string(TOLOWER "${BUILD_TYPE}" config)
+if(config STREQUAL "")
+    set(config noconfig)
+endif()
+set(expected_files bin/cilindro${EXE_SUFFIX}
+    include/cilindro/geometry/punto.h include/cilindro/geometry/cerchio.h include/cilindro/geometry/cilindro.h
+    include/cilindro/geometry/exact_double.h
+    ${LIBDIR}/${LIBRARY} ${LIBDIR}/pkgconfig/cilindro.pc
+    ${package_dir}/cilindroConfig.cmake ${package_dir}/cilindroConfigVersion.cmake
+    ${package_dir}/cilindroTargets.cmake ${package_dir}/cilindroTargets-${config}.cmake)
+if(DEBIAN)
+    list(APPEND expected_files share/man/man1/cilindro.1.gz
+        share/doc/cilindro/copyright share/doc/cilindro/changelog.gz
+        share/doc/libcilindro-dev/copyright share/doc/libcilindro-dev/changelog.gz)
+else()
+    list(APPEND expected_files share/man/man1/cilindro.1
+        share/doc/cilindro/README.md share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+list(SORT expected_files)
+if(NOT installed STREQUAL expected_files)
+    list(JOIN installed "\n  " installed)
+    list(JOIN expected_files "\n  " expected_files)
+    message(FATAL_ERROR "the install gave\n  ${installed}\nand not\n  ${expected_files}")
+endif()

@@ -1,0 +1,36 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Builds the consumer by hand on the model installed in PREFIX, with the
+# build's compiler and flags, at -O2 (g++ fuses a multiply and an add only from
+# -O2 up), and what pkg-config says of cilindro >= 1.0, then runs it. A control
+# build, the same but free to fuse, must come out inexact wherever the target
+# fuses multiply and add: so the flags that build the consumer are the ones
+# that keep it exact.
+#
+#   cmake -DSETTINGS=... -DPREFIX=... -DWORK_DIR=... -P consumer_pkgconfig.cmake
+cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
+
+use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig)
+run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
+pkgconfig_build(${WORK_DIR}/consumer${EXE_SUFFIX})
+run_consumers(${WORK_DIR}/consumer${EXE_SUFFIX})
+
+run_output(cflags ${PKG_CONFIG} --cflags cilindro)
+separate_arguments(cflags UNIX_COMMAND "${cflags}")
+run_output(macros ${compile} ${cflags} -ffp-contract=fast -dM -E -x c++ /dev/null)
+if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
+    set(fused ${WORK_DIR}/consumer-fused${EXE_SUFFIX})
+    pkgconfig_build(${fused} -ffp-contract=fast)
+    # It names each measure that is not the model's own on standard error.
+    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+    execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err)
+    if(NOT err MATCHES ", expected ")
+        message(FATAL_ERROR "built with -ffp-contract=fast, the consumer still gives the exact measures: "
+                            "its build proves nothing\n${err}")
+    endif()
+else()
+    message(STATUS "this target does not fuse multiply and add: no control build")
+endif()

@@ -1,0 +1,20 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# For the consumer's steps that build it by hand, with the variables of
+# consumer_common.cmake: it gives
+#   compile                          the build's compiler and flags, at -O2;
+#   pkgconfig_build(PROGRAM FLAGS...) the consumer built by hand into PROGRAM, as
+#                                    pkg-config says of cilindro, with FLAGS after
+#                                    what it gives.
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
+
+separate_arguments(compile UNIX_COMMAND "${CXX} ${FLAGS} -O2")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+function(pkgconfig_build program)
+    foreach(what cflags libs)
+        run_output(said ${PKG_CONFIG} --${what} cilindro)
+        separate_arguments(${what} UNIX_COMMAND "${said}")
+    endforeach()
+    run(${compile} ${cflags} ${ARGN} -I${tests_dir} ${project_dir}/consumer.cpp ${link_flags} ${libs} -o ${program})
+endfunction()
