@@ -50,29 +50,13 @@ endif()
 set(configure ${CMAKE_COMMAND} -S ${project_dir} ${build_settings})
 
 # A consumer checks the model's measures itself, then fills a circle from its
-# standard input and writes what it read. The outputs go to files, compared
-# byte for byte in hexadecimal: CMake turns CR LF into LF in an
-# OUTPUT_VARIABLE, and in what file(READ) reads as text.
+# standard input and writes what it read.
 function(run_consumers)
-    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
     set(typed ${WORK_DIR}/typed.txt)
     file(WRITE ${typed} "1.5e1 -2 0.25\n")
-    set(expected " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n")
-    if(WINDOWS)  # a stream in text mode ends its lines as the platform does
-        string(REPLACE "\n" "\r\n" expected "${expected}")
-    endif()
-    string(HEX "${expected}" expected_bytes)
     foreach(program IN LISTS ARGN)
-        execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${typed}
-            RESULT_VARIABLE status OUTPUT_FILE ${WORK_DIR}/stdout.txt ERROR_FILE ${WORK_DIR}/stderr.txt)
-        file(READ ${WORK_DIR}/stdout.txt out_bytes HEX)
-        file(READ ${WORK_DIR}/stderr.txt err_bytes HEX)
-        if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err_bytes STREQUAL "")
-            file(READ ${WORK_DIR}/stdout.txt out)
-            file(READ ${WORK_DIR}/stderr.txt err)
-            message(FATAL_ERROR "${program}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
-                                "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
-        endif()
+        expect_output(${program} ${typed} " Valore cordinata X:  Valore cordinata Y:  Valore raggio: \n15 -2 0.25\n"
+            "${EMULATOR}" "${WINDOWS}")
     endforeach()
 endfunction()
 

@@ -12,20 +12,6 @@
 # PROGRAM.
 cmake_minimum_required(VERSION 3.25)
 
-separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
-get_filename_component(work ${PROGRAM} DIRECTORY)
-execute_process(COMMAND ${emulator} ${PROGRAM} INPUT_FILE /dev/null
-    RESULT_VARIABLE status OUTPUT_FILE ${work}/stdout.txt ERROR_FILE ${work}/stderr.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 file(READ ${EXPECTED} expected)
-if(WINDOWS)  # a stream in text mode ends its lines as the platform does
-    string(REPLACE "\n" "\r\n" expected "${expected}")
-endif()
-string(HEX "${expected}" expected_bytes)
-# Compared in hexadecimal: CMake would turn CR LF into LF in text it reads.
-file(READ ${work}/stdout.txt out_bytes HEX)
-file(READ ${work}/stderr.txt err)
-if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err STREQUAL "")
-    file(READ ${work}/stdout.txt out)
-    message(FATAL_ERROR "${PROGRAM}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
-                        "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
-endif()
+expect_output(${PROGRAM} /dev/null "${expected}" "${EMULATOR}" "${WINDOWS}")

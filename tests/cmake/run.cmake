@@ -5,7 +5,17 @@
 #   run(COMMAND...)              runs a command, and stops the script, with the
 #                                command and all it said, unless it succeeds;
 #   run_output(VAR COMMAND...)   likewise, and sets VAR to what the command wrote
-#                                on standard output, trailing white space removed.
+#                                on standard output, trailing white space removed;
+#   expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS)
+#                                runs PROGRAM through EMULATOR (a command line,
+#                                empty where the build machine runs the target's
+#                                programs itself), with the file INPUT on its
+#                                standard input, and stops the script unless it
+#                                exits 0, writes nothing on standard error, and
+#                                writes the text EXPECTED on standard output, byte
+#                                for byte, with the line ends of a text stream of
+#                                the target (CR LF where WINDOWS is true). The
+#                                outputs are kept beside PROGRAM.
 function(run_output var)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
         OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -18,4 +28,24 @@ endfunction()
 
 function(run)
     run_output(ignored ${ARGV})
+endfunction()
+
+function(expect_output program input expected emulator windows)
+    separate_arguments(emulator UNIX_COMMAND "${emulator}")
+    get_filename_component(work ${program} DIRECTORY)
+    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input}
+        RESULT_VARIABLE status OUTPUT_FILE ${work}/stdout.txt ERROR_FILE ${work}/stderr.txt)
+    if(windows)
+        string(REPLACE "\n" "\r\n" expected "${expected}")
+    endif()
+    # Compared in hexadecimal: CMake turns CR LF into LF in an OUTPUT_VARIABLE,
+    # and in what file(READ) reads as text.
+    string(HEX "${expected}" expected_bytes)
+    file(READ ${work}/stdout.txt out_bytes HEX)
+    file(READ ${work}/stderr.txt err)
+    if(NOT status EQUAL 0 OR NOT out_bytes STREQUAL expected_bytes OR NOT err STREQUAL "")
+        file(READ ${work}/stdout.txt out)
+        message(FATAL_ERROR "${program}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
+                            "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
+    endif()
 endfunction()
