@@ -20,14 +20,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # runtime beside it (a program that misses one exits at once, and says nothing).
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# Wine runs in an environment of the build tree's own: its prefix, and a home
-# that it must leave empty, so that the user's home is never written. Its
-# desktop integration (menu entries and file types, which winemenubuilder
-# writes into the home) is off, and so are the downloads of Mono and Gecko,
-# which no test needs.
+# Wine runs in an environment of the build tree's own: its prefix, a home
+# that it must leave empty, so that the user's home is never written, and a
+# folder for the caches of the libraries it uses (fontconfig's, where the
+# system has none). Its desktop integration (menu entries and file types, which
+# winemenubuilder writes into the home) is off, and so are the downloads of
+# Mono and Gecko, which no test needs.
 set(CILINDRO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CILINDRO_WINE_HOME ${CMAKE_BINARY_DIR}/wine-home)
 set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_WINE_HOME}
     XDG_CONFIG_HOME=${CILINDRO_WINE_HOME}/.config XDG_DATA_HOME=${CILINDRO_WINE_HOME}/.local/share
-    XDG_CACHE_HOME=${CILINDRO_WINE_HOME}/.cache WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
+    XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/wine-cache WINEDEBUG=-all
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
 set(CMAKE_CROSSCOMPILING_EMULATOR env ${CILINDRO_WINE_ENVIRONMENT} wine)
