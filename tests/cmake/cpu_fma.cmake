@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Whether this machine's CPU has fused multiply-add, as an x86 compiler asked
+# to build for it (-march=native) says. The one place where it is asked: CI
+# asks it before it runs a preset that promises FMA, the consumer steps before
+# they add -mfma.
+#
+#   include(cpu_fma.cmake) ... cilindro_cpu_fma(VAR CXX)   VAR is ON or OFF
+#   cmake -DCXX=COMPILER -P cpu_fma.cmake                  prints ON or OFF
+function(cilindro_cpu_fma var cxx)
+    execute_process(COMMAND ${cxx} -march=native -dM -E -x c++ /dev/null
+        OUTPUT_VARIABLE macros ERROR_VARIABLE error RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${cxx} -march=native failed (${status}): ${error}")
+    endif()
+    if(macros MATCHES "#define __FMA__ ")
+        set(${var} ON PARENT_SCOPE)
+    else()
+        set(${var} OFF PARENT_SCOPE)
+    endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    if(NOT CXX)
+        message(FATAL_ERROR "cpu_fma.cmake: CXX, the x86 compiler to ask, is not given")
+    endif()
+    cilindro_cpu_fma(fma ${CXX})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${fma})
+endif()
