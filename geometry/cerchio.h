@@ -4,9 +4,11 @@
 #ifndef GEOMETRY_CERCHIO_H
 #define GEOMETRY_CERCHIO_H
 
+#include "geometry/exact_double.h"
+
+#ifdef GEOMETRY_CXX17
 #include <iosfwd>
 
-#include "geometry/exact_double.h"
 #include "geometry/punto.h"
 
 // A circle: its centre is the inherited point (x, y), and it adds the radius.
@@ -45,4 +47,5 @@ struct Cerchio : public Punto {
 // cares tests `in` afterwards.
 Cerchio leggiCerchio(std::istream& in, std::ostream& out);
 
+#endif  // GEOMETRY_CXX17
 #endif  // GEOMETRY_CERCHIO_H

@@ -4,6 +4,9 @@
 #ifndef GEOMETRY_CILINDRO_H
 #define GEOMETRY_CILINDRO_H
 
+#include "geometry/exact_double.h"
+
+#ifdef GEOMETRY_CXX17
 #include "geometry/cerchio.h"
 #include "geometry/punto.h"
 
@@ -24,4 +27,5 @@ struct Cilindro : public Cerchio {
     }
 };
 
+#endif  // GEOMETRY_CXX17
 #endif  // GEOMETRY_CILINDRO_H

@@ -4,6 +4,15 @@
 #ifndef GEOMETRY_EXACT_DOUBLE_H
 #define GEOMETRY_EXACT_DOUBLE_H
 
+// The model is C++17. A unit of an older standard gets this one error and none
+// of the model's code: each model header holds its code only where
+// GEOMETRY_CXX17 is defined, after it includes this one. MSVC's __cplusplus
+// stays 199711L without /Zc:__cplusplus; its _MSVC_LANG names the standard.
+#if __cplusplus < 201703L && !(defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
+#error "the model needs C++17: build with -std=c++17 (MSVC: /std:c++17), as cilindro::geometry does"
+#else
+#define GEOMETRY_CXX17
+
 #include <cfloat>
 
 // The measures are exact only where every operation on doubles is rounded to
@@ -27,4 +36,5 @@ static_assert(FLT_EVAL_METHOD == 0,
 #error "fast or finite-only math breaks the model's IEEE doubles: build without -ffast-math, -Ofast, -ffinite-math-only"
 #endif
 
+#endif  // GEOMETRY_CXX17
 #endif  // GEOMETRY_EXACT_DOUBLE_H

@@ -4,6 +4,9 @@
 #ifndef GEOMETRY_PUNTO_H
 #define GEOMETRY_PUNTO_H
 
+#include "geometry/exact_double.h"
+
+#ifdef GEOMETRY_CXX17
 // A point of the plane. A plain value type: the coordinates are public and
 // unitless, and copying copies them.
 struct Punto {
@@ -16,4 +19,5 @@ struct Punto {
     constexpr Punto(double ascissa, double ordinata) noexcept : x{ascissa}, y{ordinata} {}
 };
 
+#endif  // GEOMETRY_CXX17
 #endif  // GEOMETRY_PUNTO_H
