@@ -3,13 +3,14 @@
 
 # For the consumer's steps that build it by hand, with the variables of
 # consumer_common.cmake: it gives
-#   compile                          the build's compiler and flags, at -O2;
+#   compile                          the build's compiler and flags, in C++17 (the
+#                                    .pc names no standard, as the README says), at -O2;
 #   pkgconfig_build(PROGRAM FLAGS...) the consumer built by hand into PROGRAM, as
 #                                    pkg-config says of cilindro, with FLAGS after
 #                                    what it gives.
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
-separate_arguments(compile UNIX_COMMAND "${CXX} ${FLAGS} -O2")
+separate_arguments(compile UNIX_COMMAND "${CXX} ${FLAGS} -std=c++17 -O2")
 separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 function(pkgconfig_build program)
     foreach(what cflags libs)
