@@ -12,7 +12,6 @@
 #include <cstring>
 #include <iostream>
 #include <iterator>
-#include <limits>
 #include <new>
 #include <optional>
 #include <sstream>
@@ -24,11 +23,15 @@
 #include "geometry/cerchio.h"
 #include "support/case_name.h"
 #include "support/child_process.h"
+#include "support/measures.h"
 #include "support/same_double.h"
 
 namespace {
 
 using testing_support::ChildProcess;
+using testing_support::inf;
+using testing_support::max;
+using testing_support::nan;
 using testing_support::Outcome;
 using testing_support::same_double;
 using testing_support::text_mode;
@@ -79,10 +82,6 @@ struct Entry {
 };
 
 void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
-
-constexpr double max = std::numeric_limits<double>::max();
-constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 constexpr Entry entries[] = {
     {"one_line", "5 7 2\n", {5.0, 7.0, 2.0, false, false, "\n"}, {}},

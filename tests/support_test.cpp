@@ -27,6 +27,7 @@
 namespace {
 
 using testing_support::inf;
+using testing_support::max;
 using testing_support::nan;
 
 double from_bits(std::uint64_t word) {
@@ -43,8 +44,6 @@ struct Comparison {
 };
 
 void PrintTo(const Comparison& comparison, std::ostream* os) { *os << comparison.name; }
-
-constexpr double max = std::numeric_limits<double>::max();
 
 const Comparison comparisons[] = {
     {"equal", 1884.9558, 1884.9558, true},

@@ -23,8 +23,10 @@ struct MeasureCase {
 
 inline std::ostream& operator<<(std::ostream& os, const MeasureCase& c) { return os << c.name; }
 
+// The doubles of the tests' tables that have no literal.
 inline constexpr double inf = std::numeric_limits<double>::infinity();
 inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+inline constexpr double max = std::numeric_limits<double>::max();
 
 inline constexpr MeasureCase measure_cases[] = {
     {"report", 10.0, 20.0, 0x1.f6a7a63736cdfp+5, 0x1.3a28c7e28240bp+8, 0x1.d73d2bd3c3610p+10},
