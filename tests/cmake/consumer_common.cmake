@@ -20,9 +20,12 @@
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
 #   build_settings   the arguments that configure a project to be built as the build is;
 #   configure        the command that configures the consumer project: ${configure} -B DIR ...;
+#   cpu_fma          ON where the target is x86 and this machine's CPU has fused
+#                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
 #   run_consumers(PROGRAM...)  runs each PROGRAM with typed answers, and stops unless its
 #                    measures are exact and it prints what it read, byte for byte.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cpu_fma.cmake)
 include(${SETTINGS})
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -32,10 +35,10 @@ set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
+set(cpu_fma OFF)
 if(X86)
-    # The compiler, asked to build for this machine's CPU, says whether it has FMA.
-    run_output(native ${CXX} -march=native -dM -E -x c++ /dev/null)
-    if(native MATCHES "#define __FMA__ ")
+    cilindro_cpu_fma(cpu_fma ${CXX})
+    if(cpu_fma)
         string(APPEND FLAGS " -mfma")
     else()
         message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
