@@ -14,7 +14,12 @@
 #             target; WINDOWS, for a Windows one; EXE_SUFFIX, the ending of a
 #             program's name; EMULATOR, the command line that runs the target's
 #             programs here (empty where the build machine runs them itself);
-#   WORK_DIR  where the step works, emptied first.
+#   TREE      the tree it works in (tests/consumer in the build tree, or a check's
+#             own), which WORK_DIR must be strictly below;
+#   WORK_DIR  where the step works, emptied first: removed with all it holds,
+#             and made anew. A step that works in a directory it knows by
+#             another name (the install, in PREFIX) sets work_dir_name to that
+#             name, for the refusal of a WORK_DIR outside TREE to say.
 # It gives the step:
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
@@ -25,9 +30,14 @@
 #   run_consumers(PROGRAM...)  runs each PROGRAM with typed answers, and stops unless its
 #                    measures are exact and it prints what it read, byte for byte.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fma.cmake)
 include(${SETTINGS})
 
+if(NOT DEFINED work_dir_name)
+    set(work_dir_name WORK_DIR)
+endif()
+require_below_tree("${TREE}" "${WORK_DIR}" ${work_dir_name})
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(project_dir ${CMAKE_CURRENT_LIST_DIR}/../consumer/project)
