@@ -11,14 +11,16 @@
 # Nothing outside TREE is touched: no ~/.wine, no file in the user's home, and
 # no wineserver but the prefix's own.
 #
-#   cmake -DSETTINGS=FILE -DACTION=make|start|stop -P wine.cmake
+#   cmake -DSETTINGS=FILE -DACTION=make|start|stop|home -P wine.cmake
 #
 # make:  empties the prefix and the home (removes both, and makes the home
 #        anew), makes the prefix, then waits for Wine to let go of it;
 # start: starts a persistent wineserver for the prefix and Wine's services,
 #        their output detached, so that they hold no pipe of a test's;
-# stop:  stops that wineserver, waits for it to end, and checks that Wine has
-#        written nothing into its home.
+# stop:  stops that wineserver, waits for it to end, and checks the home as
+#        home does;
+# home:  checks that Wine has written nothing into its home, no file and no
+#        directory, empty or not.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -70,14 +72,16 @@ elseif(ACTION STREQUAL "start")
             message(FATAL_ERROR "${shown} failed (${status}) for $ENV{WINEPREFIX}")
         endif()
     endforeach()
-elseif(ACTION STREQUAL "stop")
-    execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
-    run(wineserver --wait)
+elseif(ACTION STREQUAL "stop" OR ACTION STREQUAL "home")
+    if(ACTION STREQUAL "stop")
+        execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
+        run(wineserver --wait)
+    endif()
     file(GLOB_RECURSE written LIST_DIRECTORIES true $ENV{HOME}/*)
     if(written)
         list(JOIN written "\n  " written)
         message(FATAL_ERROR "Wine wrote into its home $ENV{HOME}:\n  ${written}")
     endif()
 else()
-    message(FATAL_ERROR "wine.cmake: ACTION is make, start or stop, not '${ACTION}'")
+    message(FATAL_ERROR "wine.cmake: ACTION is make, start, stop or home, not '${ACTION}'")
 endif()
