@@ -14,17 +14,30 @@
 #             target; WINDOWS, for a Windows one; EXE_SUFFIX, the ending of a
 #             program's name; EMULATOR, the command line that runs the target's
 #             programs here (empty where the build machine runs them itself);
-#   WORK_DIR  where the step works, emptied first.
+#   TREE      the tree it works in (tests/consumer in the build tree, or a check's
+#             own), which WORK_DIR must be strictly below;
+#   WORK_DIR  where the step works, emptied first: removed with all it holds,
+#             and made anew. A step that works in a directory it knows by
+#             another name (the install, in PREFIX) sets work_dir_name to that
+#             name, for the refusal of a WORK_DIR outside TREE to say.
 # It gives the step:
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
 #   build_settings   the arguments that configure a project to be built as the build is;
 #   configure        the command that configures the consumer project: ${configure} -B DIR ...;
+#   cpu_fma          ON where the target is x86 and this machine's CPU has fused
+#                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
 #   run_consumers(PROGRAM...)  runs each PROGRAM with typed answers, and stops unless its
 #                    measures are exact and it prints what it read, byte for byte.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cpu_fma.cmake)
 include(${SETTINGS})
 
+if(NOT DEFINED work_dir_name)
+    set(work_dir_name WORK_DIR)
+endif()
+require_below_tree("${TREE}" "${WORK_DIR}" ${work_dir_name})
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(project_dir ${CMAKE_CURRENT_LIST_DIR}/../consumer/project)
@@ -32,10 +45,10 @@ set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
+set(cpu_fma OFF)
 if(X86)
-    # The compiler, asked to build for this machine's CPU, says whether it has FMA.
-    run_output(native ${CXX} -march=native -dM -E -x c++ /dev/null)
-    if(native MATCHES "#define __FMA__ ")
+    cilindro_cpu_fma(cpu_fma ${CXX})
+    if(cpu_fma)
         string(APPEND FLAGS " -mfma")
     else()
         message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")

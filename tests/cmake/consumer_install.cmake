@@ -3,11 +3,14 @@
 
 # Installs the build into PREFIX, as the consumers that use an install find
 # it, and checks that the install holds the files it should, and no others.
+# It empties PREFIX first (removes it with all it holds, and makes it anew):
+# PREFIX must be strictly below TREE.
 #
-#   cmake -DSETTINGS=... -DPREFIX=... -P consumer_install.cmake
+#   cmake -DSETTINGS=... -DTREE=... -DPREFIX=... -P consumer_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(WORK_DIR ${PREFIX})
+set(work_dir_name PREFIX)
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
 run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${PREFIX})

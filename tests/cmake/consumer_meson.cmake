@@ -3,8 +3,10 @@
 
 # Builds the consumer project with Meson, in release, on the model installed in
 # PREFIX, found with dependency('cilindro', version : '>=1.0'), and runs it.
+# It works in WORK_DIR, which it empties first (removes it with all it holds,
+# and makes it anew): WORK_DIR must be strictly below TREE.
 #
-#   cmake -DSETTINGS=... -DPREFIX=... -DWORK_DIR=... -P consumer_meson.cmake
+#   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_meson.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)

@@ -6,9 +6,13 @@
 # -O2 up), and what pkg-config says of cilindro >= 1.0, then runs it. A control
 # build, the same but free to fuse, must come out inexact wherever the target
 # fuses multiply and add: so the flags that build the consumer are the ones
-# that keep it exact.
+# that keep it exact. Where this machine's CPU fuses, an x86 control must fuse
+# too (the consumer is given -mfma, or a -march that has it), or the control
+# would prove nothing.
+# It works in WORK_DIR, which it empties first (removes it with all it holds,
+# and makes it anew): WORK_DIR must be strictly below TREE.
 #
-#   cmake -DSETTINGS=... -DPREFIX=... -DWORK_DIR=... -P consumer_pkgconfig.cmake
+#   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_pkgconfig.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
@@ -31,6 +35,9 @@ if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
         message(FATAL_ERROR "built with -ffp-contract=fast, the consumer still gives the exact measures: "
                             "its build proves nothing\n${err}")
     endif()
+elseif(cpu_fma)
+    message(FATAL_ERROR "this machine's CPU fuses multiply and add, yet the consumer, built with the flags "
+                        "'${FLAGS}' and -ffp-contract=fast, would not: no -mfma, nor a -march that has it")
 else()
     message(STATUS "this target does not fuse multiply and add: no control build")
 endif()

@@ -1,0 +1,56 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# For the scripts that remove or empty a directory: each is told the tree it
+# works in (-DTREE=DIR, a directory of a build tree, or of a check's own) and
+# removes nothing but what lies strictly below it.
+#
+#   require_below_tree(TREE PATH WHAT)
+#       stops the script, naming PATH (WHAT says what it is to the script, as
+#       "PREFIX"), unless TREE is an existing directory and PATH lies strictly
+#       below it once symbolic links and .. are resolved, in PATH and in TREE:
+#       each part of PATH that exists is resolved, a part that does not is
+#       taken as written, and a symbolic link that leads nowhere is refused.
+#       A script calls it before it removes anything.
+function(require_below_tree tree path what)
+    get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME)
+    set(refused "${script}: refused to remove or empty ${what} ${path}")
+    if(tree STREQUAL "")
+        message(FATAL_ERROR "${refused}: TREE, the tree it works in, is not given")
+    endif()
+    if(NOT IS_ABSOLUTE "${tree}" OR NOT IS_DIRECTORY "${tree}")
+        message(FATAL_ERROR "${refused}: its tree ${tree} is not an existing directory")
+    endif()
+    if(NOT IS_ABSOLUTE "${path}")
+        message(FATAL_ERROR "${refused}: it is not an absolute path")
+    endif()
+
+    # PATH resolved part by part, from the root: a part that exists as its
+    # link leads, .. from what the parts before it came to.
+    file(REAL_PATH "${tree}" real_tree)
+    string(REPLACE "/" ";" parts "${path}")
+    set(real /)
+    foreach(part IN LISTS parts)
+        if(part STREQUAL "" OR part STREQUAL ".")
+            continue()
+        elseif(part STREQUAL "..")
+            cmake_path(GET real PARENT_PATH real)
+            continue()
+        endif()
+        cmake_path(APPEND real "${part}")
+        if(IS_SYMLINK "${real}" AND NOT EXISTS "${real}")
+            message(FATAL_ERROR "${refused}: ${real} is a symbolic link that leads nowhere")
+        elseif(EXISTS "${real}")
+            file(REAL_PATH "${real}" real)
+        endif()
+    endforeach()
+
+    cmake_path(IS_PREFIX real_tree "${real}" NORMALIZE below)
+    if(NOT below OR real STREQUAL real_tree)
+        set(resolved)
+        if(NOT real STREQUAL path)
+            set(resolved ", which is ${real}")
+        endif()
+        message(FATAL_ERROR "${refused}${resolved}: it is not strictly below the tree it works in, ${tree}")
+    endif()
+endfunction()
