@@ -20,6 +20,8 @@
 #             and made anew. A step that works in a directory it knows by
 #             another name (the install, in PREFIX) sets work_dir_name to that
 #             name, for the refusal of a WORK_DIR outside TREE to say.
+#   DESTDIR   where given, the root below which the install at PREFIX names
+#             its paths as the system's own (Debian's packages unpacked there).
 # It gives the step:
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
@@ -73,8 +75,14 @@ function(run_consumers)
     endforeach()
 endfunction()
 
-# Only the install's own pkg-config packages, none of the build machine's.
+# Only the install's own pkg-config packages, none of the build machine's,
+# with their paths below DESTDIR where it is given.
 function(use_pkgconfig_of directory)
     set(ENV{PKG_CONFIG_LIBDIR} ${directory})
     unset(ENV{PKG_CONFIG_PATH})
+    if(DESTDIR)
+        set(ENV{PKG_CONFIG_SYSROOT_DIR} ${DESTDIR})
+    else()
+        unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    endif()
 endfunction()
