@@ -10,7 +10,9 @@
 # workflows it runs: every one of the plan when all is well; the FMA ones left
 # out only where the CPU has no FMA; none when a configure preset with tests
 # has no workflow, or a workflow no configure preset of its name; a stop when
-# clang-tidy reports anything, even with exit status 0. Nothing real is built.
+# clang-tidy reports anything, even with exit status 0; and a stop when a copy
+# whose leave-out test is inverted leaves one out on a CPU that has FMA.
+# Nothing real is built.
 #
 #   tests/checks/ci_run.sh .ci/run CMAKE    CMAKE: a real cmake, for the probe's -P script
 
@@ -128,6 +130,18 @@ check "tests on, but no workflow"            ON   ""      "$tidy_clean"       0 
 check "no tests, and no workflow"            ON   ""      "$tidy_clean"       0   "lean FALSE -" ""           0 "default fma" "Passed 2 of 2 workflows: default fma"
 check "a workflow named for no preset"       ON   ""      "$tidy_clean"       0   ""             "nightly"    1 "" \
     ".ci/run: the workflow preset nightly has no configure preset of its name (a workflow is named after its configure preset)"
+
+
+# The guard behind the leave-out: with its test inverted in a copy, .ci/run
+# leaves out the FMA workflow on a CPU that has FMA, and must stop for it.
+leave_out='[[ $fma == ON && $cpu_fma == OFF ]]'
+if [[ $(grep -cF "$leave_out" "$script") != 1 ]]; then
+    echo ".ci/run has no one test '$leave_out' to invert" >&2
+    exit 1
+fi
+sed 's/\[\[ \$fma == ON && \$cpu_fma == OFF \]\]/[[ $fma == ON \&\& $cpu_fma == ON ]]/' "$script" >"$tree/.ci/run"
+check "FMA left out on a CPU with FMA"       ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
+    ".ci/run: this CPU has fused multiply-add, yet the plan leaves out fma"
 
 ((failures == 0)) || exit 1
 echo ".ci/run runs the workflows of its plan, and stops on each fault of the table"
