@@ -37,10 +37,10 @@ stub() {  # stub PATH BODY
     printf '#!/usr/bin/env bash\nlog=%q\ndata=%q\n%s\n' "$log" "$stubs" "$2" >"$1"
     chmod +x "$1"
 }
-# The configure presets (data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
-# "-" where the preset sets none) and the workflow presets (data/workflows),
+# The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
+# "-" where the preset sets none) and the workflow presets ($data/workflows),
 # in CMake's words; every other call is recorded, and a workflow named in
-# data/failing fails.
+# $data/failing fails.
 stub "$stubs/cmake" 'echo "cmake $*" >>"$log"
 preset() { grep "^$1 " "$data/configure"; }
 case "$*" in
