@@ -9,7 +9,7 @@
 # without recommends and never removing a package; and nothing at all when
 # every package is there.
 #
-#   tests/checks/install_missing.sh .ci/install-missing
+#   tests/apparatus/install_missing.sh .ci/install-missing
 
 # The stand-ins' bodies are shell code of their own, expanded when they run.
 # shellcheck disable=SC2016

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Runs CI's .ci/run in a scratch tree of its own, with stand-ins first on PATH
+# for cmake (its preset listings and caches, its builds and workflows), c++
+# (the CPU probe's compiler), run-clang-tidy, reuse, git and clang-format,
+# and in the tree for .ci/install-missing and CI's checks, .ci/check-*. For each
+# case of a table it checks how .ci/run ends, what it says, and which
+# workflows it runs: every one of the plan when all is well; the FMA ones left
+# out only where the CPU has no FMA; none when a configure preset with tests
+# has no workflow, or a workflow no configure preset of its name; a stop when
+# clang-tidy reports anything, even with exit status 0; and a stop when a copy
+# whose leave-out test is inverted leaves one out on a CPU that has FMA.
+# Nothing real is built.
+#
+#   tests/apparatus/ci_run.sh .ci/run CMAKE    CMAKE: a real cmake, for the probe's -P script
+
+# The stand-ins' bodies are shell code of their own, expanded when they run.
+# shellcheck disable=SC2016
+set -euo pipefail
+script=$(realpath "$1")
+source_dir=$(dirname "$script")/..
+real_cmake=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stubs=$work/stubs  # the stand-ins, and the case's data they answer from
+tree=$work/tree    # the tree .ci/run works in
+mkdir -p "$stubs" "$tree/.ci" "$tree/tests/cmake" "$tree/tests/data" "$tree/build/release/report"
+cp "$script" "$tree/.ci/run"
+cp "$source_dir/tests/cmake/cpu_fma.cmake" "$tree/tests/cmake/"
+echo "pkg-a  # a comment" >"$tree/.ci/packages"
+printf 'the report\n' >"$tree/tests/data/report.txt"
+log=$stubs/asked
+
+stub() {  # stub PATH BODY
+    printf '#!/usr/bin/env bash\nlog=%q\ndata=%q\n%s\n' "$log" "$stubs" "$2" >"$1"
+    chmod +x "$1"
+}
+# The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
+# "-" where the preset sets none) and the workflow presets ($data/workflows),
+# in CMake's words; every other call is recorded, and a workflow named in
+# $data/failing fails.
+stub "$stubs/cmake" 'echo "cmake $*" >>"$log"
+preset() { grep "^$1 " "$data/configure"; }
+case "$*" in
+--list-presets)
+    printf "Available configure presets:\n\n"
+    while read -r name _; do printf "  %-18s - a preset\n" "\"$name\""; done <"$data/configure"
+    ;;
+"--workflow --list-presets")
+    printf "Available workflow presets:\n\n"
+    while read -r name; do printf "  \"%s\"\n" "$name"; done <"$data/workflows"
+    ;;
+"-N --preset "*)
+    read -r _ testing fma < <(preset "$3") || { echo "CMake Error: No such preset: \"$3\"" >&2; exit 1; }
+    printf "Preset CMake variables:\n\n"
+    [[ $testing == - ]] || printf "  BUILD_TESTING=\"%s\"\n" "$testing"
+    [[ $fma == - ]] || printf "  CILINDRO_EXPECT_FMA=\"%s\"\n" "$fma"
+    printf "  CMAKE_BUILD_TYPE=\"Release\"\n  CMAKE_TOOLCHAIN_FILE:FILEPATH=\"/x.cmake\"\n\n"
+    ;;
+"--workflow --preset "*) mkdir -p "build/$3" && ! grep -qx "$3" "$data/failing" ;;
+*" -P "*) exec '"$(printf %q "$real_cmake")"' "$@" ;;
+esac'
+stub "$stubs/c++" 'echo "#define __x86_64__ 1"; [[ $(<"$data/cpu_fma") == OFF ]] || echo "#define __FMA__ 1"'
+stub "$stubs/run-clang-tidy" 'echo "run-clang-tidy $*" >>"$log"; cat "$data/tidy"; exit "$(<"$data/tidy_status")"'
+for name in reuse git clang-format; do
+    stub "$stubs/$name" 'echo "'"$name"' $*" >>"$log"'
+done
+stub "$tree/.ci/install-missing" 'echo "install-missing $*" >>"$log"'
+# CI's checks after the workflows (.ci/check-*), each a stand-in of its name.
+for check in "$source_dir"/.ci/check-*; do
+    name=${check##*/}
+    stub "$tree/.ci/$name" 'echo "'"$name"' $*" >>"$log"'
+done
+stub "$tree/build/release/report/cilindro" 'echo "the report"'
+
+# A run of clang-tidy that finds nothing, and one with a finding, as it writes them.
+tidy_clean='clang-tidy-14 --use-color -p=build/default -quiet /src/tests/model_test.cpp
+12804 warnings generated.'
+tidy_warning=$'\e[1m/src/geometry/punto.h:24:25: \e[0m\e[0;1;35mwarning: \e[0m\e[1muse nullptr [modernize-use-nullptr]\e[0m'
+tidy_error='/src/report/main.cpp:3:1: error: unknown type name '"'"'x'"'"' [clang-diagnostic-error]'
+
+failures=0
+# check NAME CPU_FMA FAILING TIDY TIDY_STATUS EXTRA_CONFIGURE EXTRA_WORKFLOW STATUS WORKFLOWS LINE
+#   With this CPU probe (ON or OFF), this workflow failing (or none), clang-tidy
+#   writing TIDY and exiting TIDY_STATUS, and a configure preset or a workflow
+#   preset added to the usual ones (or none): .ci/run ends with STATUS (0 or 1),
+#   runs exactly WORKFLOWS, and writes LINE, a whole line, on either stream.
+#   Where it passes, check-packages runs; where none runs, nothing is built.
+check() {
+    local name=$1 status=0 output asked ran
+    printf '%s\n' release\ OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ ON >"$stubs/configure"
+    printf '%s\n' default fma >"$stubs/workflows"
+    [[ -z $6 ]] || echo "$6" >>"$stubs/configure"
+    [[ -z $7 ]] || echo "$7" >>"$stubs/workflows"
+    echo "$2" >"$stubs/cpu_fma"
+    echo "$3" >"$stubs/failing"
+    printf '%s\n' "$4" >"$stubs/tidy"
+    echo "$5" >"$stubs/tidy_status"
+    rm -f "$log"
+    output=$(PATH=$stubs:$PATH "$tree/.ci/run" 2>&1) || status=$?
+    asked=$(<"$log")
+    ran=$(sed -n 's/^cmake --workflow --preset //p' <<<"$asked" | paste -sd ' ')
+    local problems=()
+    [[ $status == "$8" ]] || problems+=("it ended with status $status, not $8")
+    [[ $ran == "$9" ]] || problems+=("it ran the workflows '$ran', not '$9'")
+    grep -qxF -- "${10}" <<<"$output" || problems+=("it did not write the line: ${10}")
+    if [[ $8 == 0 ]] && ! grep -qx 'check-packages ' <<<"$asked"; then
+        problems+=("it did not check the packages")
+    fi
+    if [[ -z $9 ]] && grep -qE '^(cmake (--preset|--build)|reuse|git|clang-format)' <<<"$asked"; then
+        problems+=("it built or checked something before it stopped")
+    fi
+    if ((${#problems[@]} > 0)); then
+        printf '.ci/run, %s:\n' "$name" >&2
+        printf '  %s\n' "${problems[@]}" >&2
+        printf 'It wrote:\n%s\nIt asked for:\n%s\n' "$output" "$asked" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+#     case                                   CPU  failing tidy writes      exits added configure / workflow   ends workflows     the line it writes
+check "all well, on a CPU with FMA"          ON   ""      "$tidy_clean"       0   ""             ""           0 "default fma" "Passed 2 of 2 workflows: default fma"
+check "all well, on a CPU without FMA"       OFF  ""      "$tidy_clean"       0   ""             ""           0 "default"     "Left out: fma (this CPU has no fused multiply-add)"
+check "a workflow fails"                     ON   default "$tidy_clean"       0   ""             ""           1 "default fma" ".ci/run: Failed: default"
+check "clang-tidy warns, and exits 0"        ON   ""      "$tidy_warning"     0   ""             ""           1 "default"     "$tidy_warning"
+check "clang-tidy reports an error, exits 0" ON   ""      "$tidy_error"       0   ""             ""           1 "default"     "$tidy_error"
+check "run-clang-tidy fails"                 ON   ""      "$tidy_clean"       1   ""             ""           1 "default"     ".ci/run: run-clang-tidy failed"
+check "tests, but no workflow"               ON   ""      "$tidy_clean"       0   "clang - -"    ""           1 "" \
+    ".ci/run: the configure preset clang has tests, but no workflow preset of its name runs them"
+check "tests on, but no workflow"            ON   ""      "$tidy_clean"       0   "clang ON -"   ""           1 "" \
+    ".ci/run: the configure preset clang has tests, but no workflow preset of its name runs them"
+check "no tests, and no workflow"            ON   ""      "$tidy_clean"       0   "lean FALSE -" ""           0 "default fma" "Passed 2 of 2 workflows: default fma"
+check "a workflow named for no preset"       ON   ""      "$tidy_clean"       0   ""             "nightly"    1 "" \
+    ".ci/run: the workflow preset nightly has no configure preset of its name (a workflow is named after its configure preset)"
+
+
+# The guard behind the leave-out: with its test inverted in a copy, .ci/run
+# leaves out the FMA workflow on a CPU that has FMA, and must stop for it.
+leave_out='[[ $fma == ON && $cpu_fma == OFF ]]'
+if [[ $(grep -cF "$leave_out" "$script") != 1 ]]; then
+    echo ".ci/run has no one test '$leave_out' to invert" >&2
+    exit 1
+fi
+sed 's/\[\[ \$fma == ON && \$cpu_fma == OFF \]\]/[[ $fma == ON \&\& $cpu_fma == ON ]]/' "$script" >"$tree/.ci/run"
+check "FMA left out on a CPU with FMA"       ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
+    ".ci/run: this CPU has fused multiply-add, yet the plan leaves out fma"
+
+((failures == 0)) || exit 1
+echo ".ci/run runs the workflows of its plan, and stops on each fault of the table"
