@@ -1,12 +1,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 64-bit ARM, Debian's arm64, with clang++ --target=aarch64-linux-gnu and the headers, libraries
-# and binutils of Debian's cross g++ (g++-aarch64-linux-gnu); its programs run under qemu-user
-# (qemu-aarch64).
-set(cilindro_triplet aarch64-linux-gnu)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
-set(cilindro_qemu qemu-aarch64)
+# 64-bit ARM, Debian's arm64, as aarch64-linux-gnu.cmake builds for it, but with
+# clang++ --target=aarch64-linux-gnu and the headers, libraries and binutils of
+# Debian's cross g++ (g++-aarch64-linux-gnu).
 set(cilindro_clang TRUE)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/aarch64-linux-gnu.cmake)

@@ -3,6 +3,8 @@
 
 # 64-bit ARM, Debian's arm64, with Debian's cross compiler (g++-aarch64-linux-gnu); its programs run
 # under qemu-user (qemu-aarch64).
+set(cilindro_target arm64)
+set(cilindro_target_macros "defined(__aarch64__)")
 set(cilindro_triplet aarch64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)

@@ -3,6 +3,8 @@
 
 # 32-bit ARM with floating point in software, Debian's armel, with Debian's cross compiler
 # (g++-arm-linux-gnueabi); its programs run under qemu-user (qemu-arm).
+set(cilindro_target armel)
+set(cilindro_target_macros "defined(__arm__) && !defined(__ARM_PCS_VFP)")
 set(cilindro_triplet arm-linux-gnueabi)
 set(CMAKE_SYSTEM_PROCESSOR armv5te)
 set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)

@@ -3,6 +3,8 @@
 
 # 32-bit ARM with hardware floating point, Debian's armhf, with Debian's cross compiler (g++-arm-linux-gnueabihf); its programs run
 # under qemu-user (qemu-arm).
+set(cilindro_target armhf)
+set(cilindro_target_macros "defined(__arm__) && defined(__ARM_PCS_VFP)")
 set(cilindro_triplet arm-linux-gnueabihf)
 set(CMAKE_SYSTEM_PROCESSOR armv7-a)
 set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabihf)

@@ -4,6 +4,8 @@
 # 32-bit x86, Debian's i386, with Debian's cross compiler (g++-i686-linux-gnu),
 # which installs beside the other cross compilers. An x86-64 kernel runs its
 # programs itself.
+set(cilindro_target i386)
+set(cilindro_target_macros "defined(__i386__)")
 set(cilindro_triplet i686-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)

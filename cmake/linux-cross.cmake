@@ -1,8 +1,14 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# What the toolchain files of the Linux cross targets share. Each sets, before
-# including this file:
+# What the toolchain files of the Linux cross targets share. Each, named
+# cmake/<triplet>.cmake, sets before including this file:
+#   cilindro_target             the target's name, as CILINDRO_EXPECT_TARGET
+#                               and the preset that builds for it name it:
+#                               Debian's name of the architecture;
+#   cilindro_target_macros      the compiler's predefined macros that tell the
+#                               target, as a condition of the preprocessor;
+#                               this file adds Linux's own;
 #   cilindro_triplet            Debian's GNU triplet of the target: its cross
 #                               compiler is <triplet>-g++, from g++-<triplet>,
 #                               and its libraries are in /usr/<triplet>;
@@ -20,6 +26,7 @@
 # Nothing is registered with binfmt_misc: CTest starts every program of the
 # target through CMAKE_CROSSCOMPILING_EMULATOR, and so do the tests.
 set(CMAKE_SYSTEM_NAME Linux)
+set(cilindro_target_macros "defined(__linux__) && ${cilindro_target_macros}")
 if(cilindro_clang)
     set(CMAKE_C_COMPILER clang)
     set(CMAKE_CXX_COMPILER clang++)

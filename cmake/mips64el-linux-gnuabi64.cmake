@@ -3,6 +3,8 @@
 
 # 64-bit little-endian MIPS, Debian's mips64el, with Debian's cross compiler
 # (g++-mips64el-linux-gnuabi64); its programs run under qemu-user (qemu-mips64el).
+set(cilindro_target mips64el)
+set(cilindro_target_macros "defined(__mips__) && defined(__MIPSEL__) && _MIPS_SIM == _ABI64")
 set(cilindro_triplet mips64el-linux-gnuabi64)
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(CMAKE_LIBRARY_ARCHITECTURE mips64el-linux-gnuabi64)

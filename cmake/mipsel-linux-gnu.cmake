@@ -3,6 +3,8 @@
 
 # 32-bit little-endian MIPS, Debian's mipsel, with Debian's cross compiler (g++-mipsel-linux-gnu);
 # its programs run under qemu-user (qemu-mipsel).
+set(cilindro_target mipsel)
+set(cilindro_target_macros "defined(__mips__) && defined(__MIPSEL__) && _MIPS_SIM == _ABIO32")
 set(cilindro_triplet mipsel-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(CMAKE_LIBRARY_ARCHITECTURE mipsel-linux-gnu)

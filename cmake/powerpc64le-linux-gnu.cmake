@@ -3,6 +3,8 @@
 
 # 64-bit little-endian POWER, Debian's ppc64el, with Debian's cross compiler (g++-powerpc64le-linux-gnu); its programs run
 # under qemu-user (qemu-ppc64le).
+set(cilindro_target ppc64el)
+set(cilindro_target_macros "defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)")
 set(cilindro_triplet powerpc64le-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(CMAKE_LIBRARY_ARCHITECTURE powerpc64le-linux-gnu)

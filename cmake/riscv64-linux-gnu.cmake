@@ -3,6 +3,8 @@
 
 # 64-bit RISC-V, riscv64, with Debian's cross compiler (g++-riscv64-linux-gnu); its programs run
 # under qemu-user (qemu-riscv64). Debian 12 has no GoogleTest for it: the tests build their own.
+set(cilindro_target riscv64)
+set(cilindro_target_macros "defined(__riscv) && __riscv_xlen == 64")
 set(cilindro_triplet riscv64-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(CMAKE_LIBRARY_ARCHITECTURE riscv64-linux-gnu)

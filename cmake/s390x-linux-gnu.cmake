@@ -3,6 +3,8 @@
 
 # IBM Z, Debian's s390x, with Debian's cross compiler (g++-s390x-linux-gnu); its programs run
 # under qemu-user (qemu-s390x).
+set(cilindro_target s390x)
+set(cilindro_target_macros "defined(__s390x__)")
 set(cilindro_triplet s390x-linux-gnu)
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(CMAKE_LIBRARY_ARCHITECTURE s390x-linux-gnu)

@@ -5,6 +5,11 @@
 # (g++-mingw-w64-x86-64-posix), named as such: the unversioned name follows an
 # alternative that may point at the win32-threads one. Its programs run under
 # Wine (packages wine and wine64).
+#
+# The target, as the preset check knows it: its name, as CILINDRO_EXPECT_TARGET
+# names it, and the compiler's predefined macros that tell it.
+set(cilindro_target win64)
+set(cilindro_target_macros "defined(_WIN64) && defined(__x86_64__) && defined(__MINGW64__)")
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

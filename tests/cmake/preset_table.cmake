@@ -1,0 +1,48 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Checks that the table of presets in GUIDE (HACKING.md's, whose first column
+# names each preset in backquotes) names every configure preset of PRESETS
+# (CMakePresets.json) that is not hidden, and no other: the documents' one list
+# of the targets and builds. CMake itself lists the presets, from a copy of
+# PRESETS in WORK_DIR, so that a user's own CMakeUserPresets.json beside the
+# sources counts for nothing. It writes WORK_DIR/CMakePresets.json, nothing else.
+#
+#   cmake -DGUIDE=... -DPRESETS=... -DWORK_DIR=... -P preset_table.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(COPY_FILE ${PRESETS} ${WORK_DIR}/CMakePresets.json)
+execute_process(COMMAND ${CMAKE_COMMAND} --list-presets=configure WORKING_DIRECTORY ${WORK_DIR}
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "\n  \"[^\"]+\"" presets "${listing}")
+list(TRANSFORM presets REPLACE "\n  \"([^\"]+)\"" "\\1")
+if(NOT presets)
+    message(FATAL_ERROR "cmake --list-presets names no configure preset of ${PRESETS}:\n${listing}")
+endif()
+
+file(READ ${GUIDE} guide)
+if(NOT guide MATCHES "\n\\| preset \\| what it builds \\|\n\\|[-|]+\\|((\n\\|[^\n]*)+)")
+    message(FATAL_ERROR "${GUIDE} has no table of presets: a table headed '| preset | what it builds |'")
+endif()
+string(REGEX MATCHALL "\n\\|[^|\n]*" first_cells "${CMAKE_MATCH_1}")
+string(REGEX MATCHALL "`[^`]+`" listed "${first_cells}")
+list(TRANSFORM listed STRIP)
+list(TRANSFORM listed REPLACE "`" "")
+
+set(unlisted ${presets})
+list(REMOVE_ITEM unlisted ${listed})
+set(unknown ${listed})
+list(REMOVE_ITEM unknown ${presets})
+set(faults)
+if(unlisted)
+    list(JOIN unlisted ", " unlisted)
+    string(APPEND faults "\nthe table of presets in ${GUIDE} does not name: ${unlisted}")
+endif()
+if(unknown)
+    list(JOIN unknown ", " unknown)
+    string(APPEND faults "\nthe table of presets in ${GUIDE} names what is no preset of ${PRESETS}: ${unknown}")
+endif()
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
