@@ -11,16 +11,9 @@
 # Each argument after -- is one word of the command.
 cmake_minimum_required(VERSION 3.25)
 
-set(command)
-set(words false)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(words)
-        list(APPEND command "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(words true)
-    endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+
+command_after_dashes(command)
 if(NOT command OR MESSAGE STREQUAL "")
     message(FATAL_ERROR "usage: cmake -DMESSAGE=... -P expect_failure.cmake -- COMMAND...")
 endif()

@@ -14,18 +14,10 @@
 #   cmake -DTREE=DIR -DSCRATCH=DIR -DREFUSED=TEXT -P outside_tree.cmake -- COMMAND...
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
-set(command)
-set(after_dashes FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-    if(after_dashes)
-        list(APPEND command "${CMAKE_ARGV${i}}")
-    elseif(CMAKE_ARGV${i} STREQUAL "--")
-        set(after_dashes TRUE)
-    endif()
-endforeach()
+command_after_dashes(command)
 if(NOT command OR REFUSED STREQUAL "")
     message(FATAL_ERROR "outside_tree.cmake: REFUSED and a COMMAND after -- are required")
 endif()

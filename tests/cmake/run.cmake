@@ -15,7 +15,23 @@
 #                                writes the text EXPECTED on standard output, byte
 #                                for byte, with the line ends of a text stream of
 #                                the target (CR LF where WINDOWS is true). The
-#                                outputs are kept beside PROGRAM.
+#                                outputs are kept beside PROGRAM;
+#   command_after_dashes(VAR)    sets VAR to the words of the script's command
+#                                line after its --, one list item a word.
+function(command_after_dashes var)
+    set(command)
+    set(after_dashes FALSE)
+    math(EXPR last "${CMAKE_ARGC} - 1")
+    foreach(i RANGE ${last})
+        if(after_dashes)
+            list(APPEND command "${CMAKE_ARGV${i}}")
+        elseif(CMAKE_ARGV${i} STREQUAL "--")
+            set(after_dashes TRUE)
+        endif()
+    endforeach()
+    set(${var} "${command}" PARENT_SCOPE)
+endfunction()
+
 function(run_output var)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
         OUTPUT_STRIP_TRAILING_WHITESPACE)
