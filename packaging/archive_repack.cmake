@@ -26,7 +26,9 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(MAKE_DIRECTORY ${tree})
         execute_process(COMMAND ${TAR} --extract --preserve-permissions --file=${package} --directory=${tree}
             COMMAND_ERROR_IS_FATAL ANY)
-        file(GLOB members RELATIVE ${tree} ${tree}/*)
+        # What CPack packed in the archive's folder, which it packs no entry
+        # for (the extraction made it with the umask's mode).
+        file(GLOB members RELATIVE ${tree} ${tree}/*/*)
         execute_process(
             COMMAND ${TAR} --create --format=gnu --sort=name --mtime=@${epoch} --clamp-mtime
                     --owner=0 --group=0 --numeric-owner --directory=${tree} ${members}
