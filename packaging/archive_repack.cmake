@@ -8,8 +8,10 @@
 #   - a .tar.gz with GNU tar, its members in the order of their names, none
 #     later than SOURCE_DATE_EPOCH, owned by 0/0 with no names, compressed
 #     with gzip without a name or a time stamp;
-#   - a .zip with strip-nondeterminism, every time SOURCE_DATE_EPOCH in UTC,
-#     its members in the order of their names, their Unix owner 0/0.
+#   - a .zip with strip-nondeterminism, every time SOURCE_DATE_EPOCH (its DOS
+#     times in UTC, where CPack writes local time), its members in the order
+#     of their names, their Unix owner 0/0 and their modes rw-r--r-- or
+#     rwxr-xr-x.
 # It fails if it cannot.
 cmake_minimum_required(VERSION 3.25)
 
@@ -38,8 +40,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(REMOVE_RECURSE ${tree})
     elseif(package MATCHES "\\.zip$")
         find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0
-                ${STRIP_NONDETERMINISM} --type zip --timestamp ${epoch} ${package}
+        execute_process(COMMAND ${STRIP_NONDETERMINISM} --type zip --timestamp ${epoch} ${package}
             COMMAND_ERROR_IS_FATAL ANY)
     else()
         message(FATAL_ERROR "archive_repack.cmake: ${package} is no archive this script packs anew")
