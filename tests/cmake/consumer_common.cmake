@@ -14,7 +14,9 @@
 #             target; WINDOWS, for a Windows one; EXE_SUFFIX, the ending of a
 #             program's name; EMULATOR, the command line that runs the target's
 #             programs here (empty where the build machine runs them itself);
-#   WORK_DIR  where the step works, emptied first.
+#   WORK_DIR  where the step works, emptied first;
+#   DESTDIR   where given, the root below which the install at PREFIX names
+#             its paths as the system's own (Debian's packages unpacked there).
 # It gives the step:
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
@@ -60,8 +62,14 @@ function(run_consumers)
     endforeach()
 endfunction()
 
-# Only the install's own pkg-config packages, none of the build machine's.
+# Only the install's own pkg-config packages, none of the build machine's,
+# with their paths below DESTDIR where it is given.
 function(use_pkgconfig_of directory)
     set(ENV{PKG_CONFIG_LIBDIR} ${directory})
     unset(ENV{PKG_CONFIG_PATH})
+    if(DESTDIR)
+        set(ENV{PKG_CONFIG_SYSROOT_DIR} ${DESTDIR})
+    else()
+        unset(ENV{PKG_CONFIG_SYSROOT_DIR})
+    endif()
 endfunction()
