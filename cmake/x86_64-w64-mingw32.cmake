@@ -22,8 +22,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # Every program is linked static, so that it needs no DLL of MinGW-w64's
-# runtime beside it (a program that misses one exits at once, and says nothing).
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# runtime beside it (a program that misses one exits at once, and says nothing),
+# and without the link's time in its PE header, so that the same sources give
+# the same program.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine runs in an environment of the build tree's own: its prefix, a home
 # that it must leave empty, so that the user's home is never written, and a

@@ -56,7 +56,9 @@ endfunction()
 # cilindro_debian_package(PREFIX FILE): the package that ships FILE, its
 # version, its source package and version, in PREFIX_package, PREFIX_version,
 # PREFIX_source and PREFIX_source_version; PREFIX_package is empty where no
-# Debian package ships it.
+# Debian package ships it. Where the package says it is built from another
+# source package of GCC's (Built-Using), as a cross compiler's runtime is
+# built from the sources of GCC itself, that is its source.
 function(cilindro_debian_package prefix file)
     set(${prefix}_package "" PARENT_SCOPE)
     get_filename_component(file ${file} REALPATH)
@@ -73,6 +75,12 @@ function(cilindro_debian_package prefix file)
     list(GET fields 0 version)
     list(GET fields 1 source)
     list(GET fields 2 source_version)
+    execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Built-Using}" ${package}
+        OUTPUT_VARIABLE built_using COMMAND_ERROR_IS_FATAL ANY)
+    if(built_using MATCHES "(^|, )(gcc-[0-9]+) \\(= ([^)]+)\\)")
+        set(source ${CMAKE_MATCH_2})
+        set(source_version ${CMAKE_MATCH_3})
+    endif()
     set(${prefix}_package ${package} PARENT_SCOPE)
     set(${prefix}_version ${version} PARENT_SCOPE)
     set(${prefix}_source ${source} PARENT_SCOPE)
@@ -119,12 +127,18 @@ if(archive_ready)
     cilindro_archive_text(${archive_dir}/README.in README${archive_text})
     cilindro_archive_text(${archive_dir}/NOTICES.in NOTICES${archive_text})
     cilindro_archive_text(${PROJECT_SOURCE_DIR}/LICENSE ${archive_licence})
+    cilindro_archive_text(${changelog} changelog${archive_text})
     if(WIN32)
-        install(TARGETS cilindro_report RUNTIME DESTINATION . COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
+        set(archive_bindir .)
     else()
-        install(TARGETS cilindro_report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-            COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
+        set(archive_bindir ${CMAKE_INSTALL_BINDIR})
         install(FILES ${PROJECT_SOURCE_DIR}/report/cilindro.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
             COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
     endif()
+    # The program stripped, as the Debian package's is, of all it does not need
+    # to run: every symbol (a PE program keeps its imports' with less), the
+    # debugging sections, the compiler's notes.
+    install(TARGETS cilindro_report RUNTIME DESTINATION ${archive_bindir} COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
+    cilindro_strip(cilindro_archive ${archive_bindir}/$<TARGET_FILE_NAME:cilindro_report> --strip-all
+        EXCLUDE_FROM_ALL)
 endif()

@@ -3,8 +3,6 @@
 
 # CPack's settings, for the generators that CPackProjectConfig.cmake.in
 # names: the archive (TGZ on Linux, ZIP on Windows) and Debian's packages.
-set(CILINDRO_MAINTAINER "The cilindro authors <cilindro@example.org>" CACHE STRING
-    "The Maintainer of the Debian packages")
 set(CPACK_PACKAGE_NAME cilindro)
 set(CPACK_PACKAGE_VENDOR "The cilindro authors")
 set(CPACK_PACKAGE_CONTACT ${CILINDRO_MAINTAINER})

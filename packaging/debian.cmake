@@ -43,12 +43,7 @@ foreach(package cilindro_program=cilindro cilindro_development=libcilindro-dev)
 endforeach()
 
 # Stripped as Debian strips: the program of all it does not need to run, the
-# static library, which keeps its symbols, of its debugging sections; neither
-# keeps the compiler's notes.
-function(cilindro_strip component file)
-    install(CODE "execute_process(COMMAND ${CMAKE_STRIP} ${ARGN} --remove-section=.comment --remove-section=.note
-        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\" COMMAND_ERROR_IS_FATAL ANY)" COMPONENT ${component})
-endfunction()
+# static library, which keeps its symbols, of its debugging sections.
 cilindro_strip(cilindro_program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:cilindro_report> --strip-unneeded)
 cilindro_strip(cilindro_development ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:cilindro_geometry>
     --strip-debug --enable-deterministic-archives)

@@ -1,0 +1,37 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# Writes the SHA-256 sums of the packages a packing made, in sha256sum's
+# format, into a file beside them, so that `sha256sum -c FILE` checks them
+# where they lie: one line a package, by name, in the order of the names.
+#
+#   as CPack's last post-build script: SHA256SUMS in CPACK_PACKAGE_DIRECTORY,
+#     for the packages it made (CPack copies them there after its scripts);
+#   cmake -DFILES=PACKAGE;... -DOUTPUT=SUMS -P sha256sums.cmake: SUMS for the
+#     packages beside it.
+cmake_minimum_required(VERSION 3.25)
+
+if(DEFINED CPACK_PACKAGE_FILES)
+    set(FILES ${CPACK_PACKAGE_FILES})
+    set(OUTPUT ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS)
+elseif(FILES AND OUTPUT)
+    get_filename_component(directory ${OUTPUT} DIRECTORY)
+    foreach(file IN LISTS FILES)
+        get_filename_component(file_directory ${file} DIRECTORY)
+        if(NOT file_directory STREQUAL directory)
+            message(FATAL_ERROR "sha256sums.cmake: ${file} is not beside ${OUTPUT}")
+        endif()
+    endforeach()
+else()
+    message(FATAL_ERROR "sha256sums.cmake: no packages (FILES) or no sums file (OUTPUT) named")
+endif()
+# One directory's files, in the order of their names.
+list(SORT FILES)
+set(sums "")
+foreach(file IN LISTS FILES)
+    file(SHA256 ${file} sum)
+    get_filename_component(name ${file} NAME)
+    string(APPEND sums "${sum}  ${name}\n")
+endforeach()
+file(WRITE ${OUTPUT}.part "${sums}")
+file(RENAME ${OUTPUT}.part ${OUTPUT})
