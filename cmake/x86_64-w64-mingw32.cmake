@@ -39,4 +39,15 @@ set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_
     XDG_CONFIG_HOME=${CILINDRO_WINE_HOME}/.config XDG_DATA_HOME=${CILINDRO_WINE_HOME}/.local/share
     XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/wine-cache WINEDEBUG=-all
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
-set(CMAKE_CROSSCOMPILING_EMULATOR env ${CILINDRO_WINE_ENVIRONMENT} wine)
+# Wine's processes run with their addresses unrandomized (setarch's
+# --addr-no-randomize, which each process that Wine starts inherits): the
+# Windows programs, and the scripts that make the prefix and start its server.
+# Debian's Wine has no preloader to reserve Windows' fixed addresses before
+# anything else is mapped, and Linux starts a program's heap at random up to
+# 1 GiB past its end. The loader, wine64, ends near 0x7d004000: about one start
+# in ten thousand found its heap over 0x7ffe0000, where each Windows process
+# maps its shared user data, and ended at once with status 1, saying nothing
+# ("failed to map the shared user data" is an err: message, which WINEDEBUG=-all
+# silences). Unrandomized, the heap starts right after the loader, far below.
+set(CILINDRO_WINE_LAUNCHER setarch --addr-no-randomize)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CILINDRO_WINE_LAUNCHER} env ${CILINDRO_WINE_ENVIRONMENT} wine)
