@@ -30,10 +30,12 @@ if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
     pkgconfig_build(${fused} -ffp-contract=fast)
     # It names each measure that is not the model's own on standard error.
     separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
-    execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err)
+    execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err
+        RESULT_VARIABLE status)
     if(NOT err MATCHES ", expected ")
-        message(FATAL_ERROR "built with -ffp-contract=fast, the consumer still gives the exact measures: "
-                            "its build proves nothing\n${err}")
+        message(FATAL_ERROR "built with -ffp-contract=fast, the consumer names no inexact measure (it ended "
+                            "with status ${status}): it gives the exact measures, and its build proves "
+                            "nothing, or it did not run\n${err}")
     endif()
 elseif(cpu_fma)
     message(FATAL_ERROR "this machine's CPU fuses multiply and add, yet the consumer, built with the flags "
