@@ -69,9 +69,11 @@ for name in reuse git clang-format; do
 done
 stub "$tree/.ci/install-missing" 'echo "install-missing $*" >>"$log"'
 # CI's checks after the workflows (.ci/check-*), each a stand-in of its name.
+checks=()
 for check in "$source_dir"/.ci/check-*; do
     name=${check##*/}
     stub "$tree/.ci/$name" 'echo "'"$name"' $*" >>"$log"'
+    checks+=("$name")
 done
 stub "$tree/build/release/report/cilindro" 'echo "the report"'
 
@@ -87,7 +89,8 @@ failures=0
 #   writing TIDY and exiting TIDY_STATUS, and a configure preset or a workflow
 #   preset added to the usual ones (or none): .ci/run ends with STATUS (0 or 1),
 #   runs exactly WORKFLOWS, and writes LINE, a whole line, on either stream.
-#   Where it passes, check-packages runs; where none runs, nothing is built.
+#   Where it passes, each of CI's checks (.ci/check-*) runs; where none runs,
+#   nothing is built.
 check() {
     local name=$1 status=0 output asked ran
     printf '%s\n' release\ OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ ON >"$stubs/configure"
@@ -106,8 +109,10 @@ check() {
     [[ $status == "$8" ]] || problems+=("it ended with status $status, not $8")
     [[ $ran == "$9" ]] || problems+=("it ran the workflows '$ran', not '$9'")
     grep -qxF -- "${10}" <<<"$output" || problems+=("it did not write the line: ${10}")
-    if [[ $8 == 0 ]] && ! grep -qx 'check-packages ' <<<"$asked"; then
-        problems+=("it did not check the packages")
+    if [[ $8 == 0 ]]; then
+        for check in "${checks[@]}"; do
+            grep -qx "$check " <<<"$asked" || problems+=("it did not run .ci/$check")
+        done
     fi
     if [[ -z $9 ]] && grep -qE '^(cmake (--preset|--build)|reuse|git|clang-format)' <<<"$asked"; then
         problems+=("it built or checked something before it stopped")
