@@ -136,8 +136,8 @@ function(expect_failure message regex one_error)
             string(COMPARE EQUAL "${text}" "${message}" is_it)
         endif()
         if(NOT count EQUAL 1 OR NOT is_it)
-            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} CMake error(s), not one alone whose text is "
-                                "${as}\n  ${message}\nThe first's text:\n  ${text}\nIt said:\n${said}")
+            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} CMake error(s), not one alone "
+                                "whose text is ${as}\n  ${message}\nThe first's text:\n  ${text}\nIt said:\n${said}")
         endif()
     else()
         fold(text "${said}")
