@@ -16,8 +16,8 @@
 # whose first and last words are whole words of what it says (a message "linked
 # static" is not said by "linked statically"); with REGEX, a regular
 # expression that matches in what it says. With ONE_ERROR, the command runs in
-# the C locale, so that its diagnostics are told apart in English, and says
-# one error and nothing else:
+# the C locale, so that its diagnostics are told apart in English, and gives
+# one error alone:
 #   compiler  exactly one compiler diagnostic in all it says (a line with
 #             ": error: ", ": fatal error: " or ": warning: "), an error that
 #             says MESSAGE;
