@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Runs CI's .ci/run in a scratch tree of its own, with stand-ins first on PATH
-# for cmake (its preset listings and caches, its builds and workflows), c++
-# (the CPU probe's compiler), run-clang-tidy, reuse, git and clang-format,
-# and in the tree for .ci/install-missing and CI's checks, .ci/check-*. For each
+# Runs CI's .ci/run, and the .ci/lib.sh it sources, in a scratch tree of its
+# own, with stand-ins (stubs.sh's) first on PATH for cmake (its preset listings
+# and caches, its builds and workflows), c++ (the CPU probe's compiler),
+# run-clang-tidy, reuse, git and clang-format, and in the tree for
+# .ci/install-missing and CI's checks, .ci/check-*. For each
 # case of a table it checks how .ci/run ends, what it says, and which
 # workflows it runs: every one of the plan when all is well; the FMA ones left
 # out only where the CPU has no FMA; none when a configure preset with tests
@@ -22,21 +23,20 @@ set -euo pipefail
 script=$(realpath "$1")
 source_dir=$(dirname "$script")/..
 real_cmake=$2
+# shellcheck source=tests/apparatus/stubs.sh
+source "$(dirname "$0")/stubs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stubs=$work/stubs  # the stand-ins, and the case's data they answer from
 tree=$work/tree    # the tree .ci/run works in
 mkdir -p "$stubs" "$tree/.ci" "$tree/tests/cmake" "$tree/tests/data" "$tree/build/release/report"
 cp "$script" "$tree/.ci/run"
+cp "$source_dir/.ci/lib.sh" "$tree/.ci/"
 cp "$source_dir/tests/cmake/cpu_fma.cmake" "$tree/tests/cmake/"
 echo "pkg-a  # a comment" >"$tree/.ci/packages"
 printf 'the report\n' >"$tree/tests/data/report.txt"
 log=$stubs/asked
 
-stub() {  # stub PATH BODY
-    printf '#!/usr/bin/env bash\nlog=%q\ndata=%q\n%s\n' "$log" "$stubs" "$2" >"$1"
-    chmod +x "$1"
-}
 # The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
 # "-" where the preset sets none) and the workflow presets ($data/workflows),
 # in CMake's words; every other call is recorded, and a workflow named in
@@ -83,7 +83,6 @@ tidy_clean='clang-tidy-14 --use-color -p=build/default -quiet /src/tests/model_t
 tidy_warning=$'\e[1m/src/geometry/punto.h:24:25: \e[0m\e[0;1;35mwarning: \e[0m\e[1muse nullptr [modernize-use-nullptr]\e[0m'
 tidy_error='/src/report/main.cpp:3:1: error: unknown type name '"'"'x'"'"' [clang-diagnostic-error]'
 
-failures=0
 # check NAME CPU_FMA FAILING TIDY TIDY_STATUS EXTRA_CONFIGURE EXTRA_WORKFLOW STATUS WORKFLOWS LINE
 #   With this CPU probe (ON or OFF), this workflow failing (or none), clang-tidy
 #   writing TIDY and exiting TIDY_STATUS, and a configure preset or a workflow
@@ -103,7 +102,7 @@ check() {
     echo "$5" >"$stubs/tidy_status"
     rm -f "$log"
     output=$(PATH=$stubs:$PATH "$tree/.ci/run" 2>&1) || status=$?
-    asked=$(<"$log")
+    asked=$(asked)
     ran=$(sed -n 's/^cmake --workflow --preset //p' <<<"$asked" | paste -sd ' ')
     local problems=()
     [[ $status == "$8" ]] || problems+=("it ended with status $status, not $8")
@@ -118,10 +117,7 @@ check() {
         problems+=("it built or checked something before it stopped")
     fi
     if ((${#problems[@]} > 0)); then
-        printf '.ci/run, %s:\n' "$name" >&2
-        printf '  %s\n' "${problems[@]}" >&2
-        printf 'It wrote:\n%s\nIt asked for:\n%s\n' "$output" "$asked" >&2
-        failures=$((failures + 1))
+        case_failed ".ci/run, $name" "${problems[@]}" "It wrote:"$'\n'"$output" "It asked for:"$'\n'"$asked"
     fi
 }
 
@@ -152,5 +148,4 @@ sed 's/\[\[ \$fma == ON && \$cpu_fma == OFF \]\]/[[ $fma == ON \&\& $cpu_fma == 
 check "FMA left out on a CPU with FMA"       ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
     ".ci/run: this CPU has fused multiply-add, yet the plan leaves out fma"
 
-((failures == 0)) || exit 1
-echo ".ci/run runs the workflows of its plan, and stops on each fault of the table"
+cases_end ".ci/run runs the workflows of its plan, and stops on each fault of the table"

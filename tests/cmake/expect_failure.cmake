@@ -1,29 +1,165 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Runs a command that must fail: it passes only when the command exits with a
-# status other than 0 and says MESSAGE, a regular expression, on its standard
-# output or error. CMake breaks a long message into lines at a space: so may
-# the words of MESSAGE be.
+# Runs a command that must fail, and passes only when it exits with a status
+# other than 0 and says MESSAGE on its standard output or error. The tests'
+# one way to say "this must fail so", from a test, a CMake script or a shell
+# script:
 #
-#   cmake -DMESSAGE=... -P expect_failure.cmake -- COMMAND...
+#   cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake] ["-DEACH=ITEM;..."]
+#         -P expect_failure.cmake -- COMMAND...
 #
-# Each argument after -- is one word of the command.
+# Each argument after -- is one word of the command. In what the command says
+# and in MESSAGE, each run of blanks, CRs and newlines counts as one space, so
+# that a message matches however CMake, or a Windows program's CR LF, breaks
+# its lines. MESSAGE is a literal text that the command says word for word,
+# whose first and last words are whole words of what it says (a message "linked
+# static" is not said by "linked statically"); with REGEX, a regular
+# expression that matches in what it says. With ONE_ERROR, the command runs in
+# the C locale, so that its diagnostics are told apart in English, and gives
+# one error alone:
+#   compiler  exactly one compiler diagnostic in all it says (a line with
+#             ": error: ", ": fatal error: " or ": warning: "), an error that
+#             says MESSAGE;
+#   cmake     exactly one "CMake Error" heading, and the text of that error
+#             (the rest of the heading line after "CMake Error: ", and the lines
+#             after it up to the first empty one, rejoined) is MESSAGE, exactly
+#             (with REGEX: the whole text matches it).
+# With EACH, the command runs once for each item, the item appended as its last
+# word, and each run must fail so.
+#
+# A CMake script includes this file for the same check, as the function
+#   expect_failure(MESSAGE REGEX ONE_ERROR COMMAND...)
+# which stops the script, with the command and all it said, unless COMMAND
+# fails so (REGEX true or false, ONE_ERROR empty, compiler or cmake).
 cmake_minimum_required(VERSION 3.25)
+include_guard(GLOBAL)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-command_after_dashes(command)
-if(NOT command OR MESSAGE STREQUAL "")
-    message(FATAL_ERROR "usage: cmake -DMESSAGE=... -P expect_failure.cmake -- COMMAND...")
-endif()
+# fold(VAR TEXT): TEXT with each run of white space as one space, and none at its ends.
+function(fold var text)
+    string(REGEX REPLACE "[ \t\r\n]+" " " text "${text}")
+    string(STRIP "${text}" text)
+    set(${var} "${text}" PARENT_SCOPE)
+endfunction()
 
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-list(JOIN command " " command_line)
-string(REPLACE " " "[ \n]+" pattern "${MESSAGE}")
-if(status STREQUAL "0")
-    message(FATAL_ERROR "${command_line}\nsucceeded, where it must fail saying '${MESSAGE}':\n${out}\n${err}")
-endif()
-if(NOT "${out}\n${err}" MATCHES "${pattern}")
-    message(FATAL_ERROR "${command_line}\nfailed (${status}) without saying '${MESSAGE}':\n${out}\n${err}")
+# says(VAR TEXT MESSAGE REGEX): whether TEXT says MESSAGE, both folded: a
+# regular expression that matches in TEXT where REGEX is true, else a literal
+# text found in TEXT where no letter, digit or _ runs on past its ends.
+function(says var text message regex)
+    set(${var} FALSE PARENT_SCOPE)
+    if(regex)
+        if("${text}" MATCHES "${message}")
+            set(${var} TRUE PARENT_SCOPE)
+        endif()
+        return()
+    endif()
+    set(word "[A-Za-z0-9_]")
+    string(LENGTH "${message}" length)
+    set(from 0)
+    while(TRUE)
+        string(SUBSTRING "${text}" ${from} -1 rest)
+        string(FIND "${rest}" "${message}" at)
+        if(at EQUAL -1)
+            return()
+        endif()
+        math(EXPR at "${from} + ${at}")
+        set(before "")
+        if(at GREATER 0)
+            math(EXPR index "${at} - 1")
+            string(SUBSTRING "${text}" ${index} 1 before)
+        endif()
+        math(EXPR index "${at} + ${length}")
+        string(SUBSTRING "${text}" ${index} 1 after)
+        if(NOT ("${message}" MATCHES "^${word}" AND "${before}" MATCHES "${word}")
+           AND NOT ("${message}" MATCHES "${word}$" AND "${after}" MATCHES "${word}"))
+            set(${var} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR from "${at} + 1")
+    endwhile()
+endfunction()
+
+function(expect_failure message regex one_error)
+    # The command's words as they were given, a word with a ';' one word still.
+    set(command)
+    math(EXPR last "${ARGC} - 1")
+    foreach(index RANGE 3 ${last})
+        string(REPLACE ";" "\\;" word "${ARGV${index}}")
+        list(APPEND command "${word}")
+    endforeach()
+    fold(message "${message}")
+    if(message STREQUAL "" OR NOT command OR NOT "${one_error}" MATCHES "^(|compiler|cmake)$")
+        message(FATAL_ERROR "expect_failure: a MESSAGE, a COMMAND, and a ONE_ERROR of compiler, cmake or "
+                            "none are required, not '${message}', '${command}' and '${one_error}'")
+    endif()
+    set(locale)
+    if(one_error)
+        set(locale ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C)
+    endif()
+    execute_process(COMMAND ${locale} ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(said "${out}\n${err}")
+    list(JOIN command " " shown)
+    set(as "MESSAGE")
+    if(regex)
+        set(as "the regular expression")
+    endif()
+    if(status STREQUAL "0")
+        message(FATAL_ERROR "${shown}\nsucceeded, where it must fail saying ${as}\n  ${message}\nIt said:\n${said}")
+    endif()
+
+    if(one_error STREQUAL "compiler")
+        # Counted by their marks, which hold no ';' to break the list.
+        string(REGEX MATCHALL ": (fatal error|error|warning): " marks "${said}")
+        list(LENGTH marks count)
+        string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${said}")
+        set(said_it FALSE)
+        if(count EQUAL 1 AND NOT CMAKE_MATCH_1 STREQUAL "warning")
+            says(said_it "${CMAKE_MATCH_2}" "${message}" "${regex}")
+        endif()
+        if(NOT said_it)
+            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} compiler diagnostic(s), not one error "
+                                "alone that says ${as}\n  ${message}\nIt said:\n${said}")
+        endif()
+    elseif(one_error STREQUAL "cmake")
+        string(REGEX MATCHALL "\nCMake Error" headings "\n${said}")
+        list(LENGTH headings count)
+        string(REGEX MATCH "\nCMake Error(: ([^\n]*)|[^\n]*)((\n[^\n]+)*)" error "\n${said}")
+        fold(text "${CMAKE_MATCH_2} ${CMAKE_MATCH_3}")
+        if(regex)
+            set(is_it FALSE)
+            if("${text}" MATCHES "^(${message})$")
+                set(is_it TRUE)
+            endif()
+        else()
+            string(COMPARE EQUAL "${text}" "${message}" is_it)
+        endif()
+        if(NOT count EQUAL 1 OR NOT is_it)
+            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} CMake error(s), not one alone "
+                                "whose text is ${as}\n  ${message}\nThe first's text:\n  ${text}\nIt said:\n${said}")
+        endif()
+    else()
+        fold(text "${said}")
+        says(said_it "${text}" "${message}" "${regex}")
+        if(NOT said_it)
+            message(FATAL_ERROR "${shown}\nfailed (${status}) without saying ${as}\n  ${message}\nIt said:\n${said}")
+        endif()
+    endif()
+    message(STATUS "failed (${status}), saying: ${message}")
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+    command_after_dashes(command)
+    if(NOT command OR "${MESSAGE}" STREQUAL "")
+        message(FATAL_ERROR "usage: cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake] "
+                            "[-DEACH=ITEM;...] -P expect_failure.cmake -- COMMAND...")
+    endif()
+    if("${EACH}" STREQUAL "")
+        expect_failure("${MESSAGE}" "${REGEX}" "${ONE_ERROR}" ${command})
+    else()
+        foreach(item IN LISTS EACH)
+            expect_failure("${MESSAGE}" "${REGEX}" "${ONE_ERROR}" ${command} ${item})
+        endforeach()
+    endif()
 endif()

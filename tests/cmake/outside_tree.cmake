@@ -8,12 +8,13 @@
 #   SCRATCH/tree/link         a symbolic link to SCRATCH/beside;
 #   SCRATCH/beside            a directory beside that tree, with a file planted.txt;
 # then runs COMMAND, whose paths the caller points into that layout, and stops
-# unless COMMAND fails, says REFUSED (white space taken as one space), and
-# leaves both planted files as they were.
+# unless COMMAND fails saying REFUSED, as expect_failure.cmake takes a literal
+# message, and leaves both planted files as they were.
 #
 #   cmake -DTREE=DIR -DSCRATCH=DIR -DREFUSED=TEXT -P outside_tree.cmake -- COMMAND...
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
@@ -30,15 +31,8 @@ foreach(file IN LISTS planted)
 endforeach()
 file(CREATE_LINK ${SCRATCH}/beside ${SCRATCH}/tree/link SYMBOLIC)
 
-execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-string(REGEX REPLACE "[ \t\r\n]+" " " said "${out} ${err}")
-string(REGEX REPLACE "[ \t\r\n]+" " " refused "${REFUSED}")
-string(FIND "${said}" "${refused}" at)
+expect_failure("${REFUSED}" OFF "" ${command})
 list(JOIN command " " shown)
-if(status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "${shown}\nexited with ${status}, and was to fail saying\n  ${REFUSED}\n"
-                        "It said:\n${out}\n${err}")
-endif()
 foreach(file IN LISTS planted)
     set(content)
     if(EXISTS ${file})

@@ -17,14 +17,17 @@
 #                                the target (CR LF where WINDOWS is true). The
 #                                outputs are kept beside PROGRAM;
 #   command_after_dashes(VAR)    sets VAR to the words of the script's command
-#                                line after its --, one list item a word.
+#                                line after its --, one list item a word (its
+#                                semicolons escaped, so that ${VAR} gives a
+#                                command each of these words).
 function(command_after_dashes var)
     set(command)
     set(after_dashes FALSE)
     math(EXPR last "${CMAKE_ARGC} - 1")
     foreach(i RANGE ${last})
         if(after_dashes)
-            list(APPEND command "${CMAKE_ARGV${i}}")
+            string(REPLACE ";" "\\;" word "${CMAKE_ARGV${i}}")
+            list(APPEND command "${word}")
         elseif(CMAKE_ARGV${i} STREQUAL "--")
             set(after_dashes TRUE)
         endif()
