@@ -22,9 +22,6 @@
 #
 #   included once, from the top-level CMakeLists.txt, after the targets and packaging/
 
-# The folders an install makes are rwxr-xr-x whatever the umask, as its files are.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CILINDRO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/cilindro CACHE STRING
     "Where the CMake package cilindro is installed, below the prefix")
 
