@@ -1,29 +1,30 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The archive of the program, the component cilindro_archive, which only
-# CPack's archives install: the static program, what it contains, the runtime
-# libraries linked into it, and where their licences and sources are, from the
-# distribution that ships them. Its texts are the templates in archive/:
-# README.in and NOTICES.in, with the pieces that they name (NAME.in), each the
-# platform's own where archive/linux/ or archive/windows/ has it, else the one
-# in archive/ that both share, else none. The texts end their lines as the
-# platform does.
-set(archive_dir ${CMAKE_CURRENT_BINARY_DIR}/archive)
+# The archive of the program, for users who install nothing: the program's
+# component laid out as the archive (the static program, its page where the
+# platform reads one, its licence and changelog at the top), and the
+# archive's own texts, the component cilindro_archive, which only CPack's
+# archive packs: what the program contains, the runtime libraries linked into
+# it, and where their licences and sources are, from the distribution that
+# ships them. Those texts are the templates in archive/: README.in and
+# NOTICES.in, with the pieces that they name (NAME.in), each the platform's
+# own where archive/PLATFORM/ has it, else the one in archive/ that both
+# share, else none. They are the platform's texts (platforms.cmake), and
+# archive_texts names them, below cilindro_texts_dir.
 set(archive_templates ${CMAKE_CURRENT_SOURCE_DIR}/archive)
-if(WIN32)
-    set(archive_platform_dir ${archive_templates}/windows)
-    set(archive_platform "64-bit Windows")
-    set(archive_text .txt)
-    set(archive_program "cilindro.exe")
-else()
-    set(archive_platform_dir ${archive_templates}/linux)
-    set(archive_platform "Linux ${CMAKE_SYSTEM_PROCESSOR}")
-    set(archive_text "")
-    set(archive_program "bin/cilindro")
-endif()
+set(archive_platform_dir ${archive_templates}/${cilindro_platform})
+set(archive_platform ${cilindro_platform_display})
+set(archive_text ${cilindro_platform_texts})
+get_target_property(program_name cilindro_report OUTPUT_NAME)
+cmake_path(APPEND cilindro_platform_program_dir ${program_name}${CMAKE_EXECUTABLE_SUFFIX}
+    OUTPUT_VARIABLE archive_program)
+cmake_path(NORMAL_PATH archive_program)
+cmake_path(GET cilindro_manual_page FILENAME page_name)
+set(archive_page ${CMAKE_INSTALL_MANDIR}/man1/${page_name})
 set(archive_licence LICENSE${archive_text})
 set(archive_notices NOTICES${archive_text})
+set(archive_texts "")
 
 # cilindro_archive_pieces(END NAME...): archive_NAME, the piece NAME configured
 # and followed by END, or empty where there is no such piece.
@@ -42,16 +43,12 @@ function(cilindro_archive_pieces end)
     endforeach()
 endfunction()
 
-# cilindro_archive_text(SOURCE NAME): SOURCE at the top of the archive as NAME.
-function(cilindro_archive_text source name)
-    file(READ ${source} text)
-    if(WIN32)
-        string(REPLACE "\n" "\r\n" text "${text}")
-    endif()
-    file(WRITE ${archive_dir}/${name} "${text}")
-    get_filename_component(destination ./${name} DIRECTORY)
-    install(FILES ${archive_dir}/${name} DESTINATION ${destination} COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
-endfunction()
+# cilindro_archive_text(SOURCE NAME): SOURCE as the archive's text NAME, a
+# path below the archive's top.
+macro(cilindro_archive_text source name)
+    cilindro_platform_text(${source} ${name})
+    list(APPEND archive_texts ${name})
+endmacro()
 
 # cilindro_debian_package(PREFIX FILE): the package that ships FILE, its
 # version, its source package and version, in PREFIX_package, PREFIX_version,
@@ -87,12 +84,14 @@ function(cilindro_debian_package prefix file)
     set(${prefix}_source_version ${source_version} PARENT_SCOPE)
 endfunction()
 
-# The archive is made only by this project's own packing, and only where the
-# runtimes it contains come from Debian's packages, whose licences it names:
-# the C++ runtime (gcc), and the platform's C runtime beneath it (runtime).
+# The archive is made only by this project's own packing, for a platform
+# with an entry in platforms.cmake, by a build not laid out as Debian's
+# packages, and only where the runtimes it contains come from Debian's
+# packages, whose licences it names: the C++ runtime (gcc), and the
+# platform's C runtime beneath it (runtime).
 set(archive_ready FALSE)
 find_program(DPKG_QUERY dpkg-query)
-if(PROJECT_IS_TOP_LEVEL AND DPKG_QUERY)
+if(PROJECT_IS_TOP_LEVEL AND cilindro_platform AND NOT CILINDRO_DEBIAN AND DPKG_QUERY)
     # cilindro_runtime_file(VAR NAME): the file NAME of the toolchain's runtime.
     function(cilindro_runtime_file var name)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE file
@@ -101,11 +100,7 @@ if(PROJECT_IS_TOP_LEVEL AND DPKG_QUERY)
     endfunction()
     cilindro_runtime_file(libstdcxx libstdc++.a)
     cilindro_debian_package(gcc ${libstdcxx})
-    if(WIN32)
-        cilindro_runtime_file(runtime_file libwinpthread.a)
-    else()
-        cilindro_runtime_file(runtime_file libc.a)
-    endif()
+    cilindro_runtime_file(runtime_file ${cilindro_platform_runtime})
     cilindro_debian_package(runtime ${runtime_file})
     if(gcc_package AND runtime_package)
         set(archive_ready TRUE)
@@ -115,30 +110,15 @@ if(archive_ready)
     foreach(package ${gcc_package} ${runtime_package})
         cilindro_archive_text(/usr/share/doc/${package}/copyright licences/${package}.copyright${archive_text})
     endforeach()
-    if(NOT WIN32)
-        cilindro_archive_text(/usr/share/common-licenses/LGPL-2.1 licences/LGPL-2.1)
-    endif()
-    cilindro_archive_text(/usr/share/common-licenses/GPL-3 licences/GPL-3${archive_text})
+    foreach(licence IN LISTS cilindro_platform_licences)
+        cilindro_archive_text(/usr/share/common-licenses/${licence} licences/${licence}${archive_text})
+    endforeach()
     # The README's pieces are paragraphs, NOTICES's the items of its list.
     cilindro_archive_pieces("\n" run manual)
     cilindro_archive_pieces("" runtime gcc)
+    set(archive_dir ${CMAKE_CURRENT_BINARY_DIR}/archive)
     configure_file(${archive_templates}/README.in ${archive_dir}/README.in @ONLY)
     configure_file(${archive_templates}/NOTICES.in ${archive_dir}/NOTICES.in @ONLY)
     cilindro_archive_text(${archive_dir}/README.in README${archive_text})
-    cilindro_archive_text(${archive_dir}/NOTICES.in NOTICES${archive_text})
-    cilindro_archive_text(${PROJECT_SOURCE_DIR}/LICENSE ${archive_licence})
-    cilindro_archive_text(${changelog} changelog${archive_text})
-    if(WIN32)
-        set(archive_bindir .)
-    else()
-        set(archive_bindir ${CMAKE_INSTALL_BINDIR})
-        install(FILES ${PROJECT_SOURCE_DIR}/report/cilindro.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-            COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
-    endif()
-    # The program stripped, as the Debian package's is, of all it does not need
-    # to run: every symbol (a PE program keeps its imports' with less), the
-    # debugging sections, the compiler's notes.
-    install(TARGETS cilindro_report RUNTIME DESTINATION ${archive_bindir} COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
-    cilindro_strip(cilindro_archive ${archive_bindir}/$<TARGET_FILE_NAME:cilindro_report> --strip-all
-        EXCLUDE_FROM_ALL)
+    cilindro_archive_text(${archive_dir}/NOTICES.in ${archive_notices})
 endif()

@@ -7,7 +7,7 @@
 # owner of its members, a zip writes its times in local time):
 #   - a .tar.gz with GNU tar, its members in the order of their names, none
 #     later than SOURCE_DATE_EPOCH, owned by 0/0 with no names, compressed
-#     with gzip without a name or a time stamp;
+#     as gzip.cmake compresses, without a name or a time stamp;
 #   - a .zip with strip-nondeterminism, every time SOURCE_DATE_EPOCH (its DOS
 #     times in UTC, where CPack writes local time), its members in the order
 #     of their names, their Unix owner 0/0 and their modes rw-r--r-- or
@@ -33,11 +33,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(GLOB members RELATIVE ${tree} ${tree}/*/*)
         execute_process(
             COMMAND ${TAR} --create --format=gnu --sort=name --mtime=@${epoch} --clamp-mtime
-                    --owner=0 --group=0 --numeric-owner --directory=${tree} ${members}
-            COMMAND ${GZIP} -9n
-            OUTPUT_FILE ${package}.part COMMAND_ERROR_IS_FATAL ANY)
-        file(RENAME ${package}.part ${package})
-        file(REMOVE_RECURSE ${tree})
+                    --owner=0 --group=0 --numeric-owner --directory=${tree} --file=${tree}.tar ${members}
+            COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND ${CMAKE_COMMAND} -DGZIP=${GZIP} -DSOURCE=${tree}.tar -DOUTPUT=${package}
+            -P ${CMAKE_CURRENT_LIST_DIR}/gzip.cmake COMMAND_ERROR_IS_FATAL ANY)
+        file(REMOVE_RECURSE ${tree} ${tree}.tar)
     elseif(package MATCHES "\\.zip$")
         find_program(STRIP_NONDETERMINISM strip-nondeterminism REQUIRED)
         execute_process(COMMAND ${STRIP_NONDETERMINISM} --type zip --timestamp ${epoch} ${package}

@@ -2,21 +2,28 @@
 # SPDX-License-Identifier: MIT
 
 # CPack's settings, for the generators that CPackProjectConfig.cmake.in
-# names: the archive (TGZ on Linux, ZIP on Windows) and Debian's packages.
+# names: the archive (the platform's generator, platforms.cmake) and Debian's
+# packages. What a build packs, it names in packaging/packages.txt in its
+# tree, for the checks of what was packed (.ci/check-packages), one
+# NAME=VALUE a line:
+#   files     the files its packing makes, in the order of their names;
+#   folder    the archive's folder, which holds all it packs;
+#   program   the program in that folder;
+#   texts     the end of the names of the archive's texts;
+#   platform  the platform it is made for, as platforms.cmake names it.
+# A build laid out as Debian's packages names only their files; a build that
+# makes no package, none.
 set(CPACK_PACKAGE_NAME cilindro)
 set(CPACK_PACKAGE_VENDOR "The cilindro authors")
 set(CPACK_PACKAGE_CONTACT ${CILINDRO_MAINTAINER})
 set(CPACK_PACKAGE_DIRECTORY ${cilindro_packages_dir})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-if(WIN32)
-    set(CPACK_PACKAGE_FILE_NAME cilindro-${PROJECT_VERSION}-win64)
-else()
-    set(CPACK_PACKAGE_FILE_NAME cilindro-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
-endif()
+set(CPACK_PACKAGE_FILE_NAME cilindro-${PROJECT_VERSION}-${cilindro_platform_suffix})
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian's packages, a component each: COMPONENT=PACKAGE=SECTION.
+set(cilindro_debian_packages cilindro_program=cilindro=math cilindro_development=libcilindro-dev=libdevel)
 
 # Each component's description: its synopsis, the first line, then the long
 # description.
@@ -31,10 +38,36 @@ surface give the same bits on every target. It includes the console entry
 of a circle. CMake projects find it as the package cilindro, other builds
 through pkg-config; either way the flags that keep the measures exact come
 with it.")
-set(CPACK_DEBIAN_CILINDRO_PROGRAM_PACKAGE_NAME cilindro)
-set(CPACK_DEBIAN_CILINDRO_PROGRAM_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_CILINDRO_DEVELOPMENT_PACKAGE_NAME libcilindro-dev)
-set(CPACK_DEBIAN_CILINDRO_DEVELOPMENT_PACKAGE_SECTION libdevel)
+
+# Each package's name, section and file, named as Debian names it, for the
+# architecture of the machine that builds it.
+set(packed "")
+if(CILINDRO_DEBIAN)
+    find_program(DPKG dpkg REQUIRED)
+    execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    foreach(package IN LISTS cilindro_debian_packages)
+        string(REPLACE "=" ";" package ${package})
+        list(GET package 0 component)
+        list(GET package 1 name)
+        list(GET package 2 section)
+        string(TOUPPER ${component} component)
+        set(CPACK_DEBIAN_${component}_PACKAGE_NAME ${name})
+        set(CPACK_DEBIAN_${component}_PACKAGE_SECTION ${section})
+        set(CPACK_DEBIAN_${component}_FILE_NAME ${name}_${PROJECT_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
+        list(APPEND packed ${CPACK_DEBIAN_${component}_FILE_NAME})
+    endforeach()
+    list(SORT packed)
+    set(packed "files=${packed}\n")
+elseif(archive_ready)
+    set(extension_TGZ .tar.gz)
+    set(extension_ZIP .zip)
+    string(CONCAT packed "files=${CPACK_PACKAGE_FILE_NAME}${extension_${cilindro_platform_generator}}\n"
+        "folder=${CPACK_PACKAGE_FILE_NAME}\n" "program=${archive_program}\n" "texts=${archive_text}\n"
+        "platform=${cilindro_platform}\n")
+endif()
+string(REPLACE ";" " " packed "${packed}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packages.txt CONTENT "${packed}" @ONLY)
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackProjectConfig.cmake)
 configure_file(CPackProjectConfig.cmake.in ${CPACK_PROJECT_CONFIG_FILE} @ONLY)

@@ -1,12 +1,11 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Debian's layout of the install, where CILINDRO_DEBIAN asks for it: the
-# packages cilindro (the component cilindro_program) and libcilindro-dev
-# (cilindro_development) each have their own documentation directory, with the
-# licence as a machine-readable copyright file and the compressed changelog;
-# the manual page is compressed; the program and the library are stripped as
-# Debian strips them.
+# The program's texts as Debian's layout installs them, where CILINDRO_DEBIAN
+# asks for it: the licence as the machine-readable copyright file, and the
+# changelog and the manual page compressed, in cilindro_install_texts and
+# cilindro_install_page. Each package has its own copy of the texts (the
+# install rules put them in each one's documentation directory).
 find_program(GZIP gzip)
 if(NOT GZIP)
     message(FATAL_ERROR "CILINDRO_DEBIAN needs gzip")
@@ -30,20 +29,8 @@ string(REGEX REPLACE "\n+$" "" licence "${licence}")
 string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " licence " ${licence}")
 configure_file(copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
-cilindro_gzip(changelog ${changelog})
-cilindro_gzip(cilindro.1 ${PROJECT_SOURCE_DIR}/report/cilindro.1)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cilindro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-    COMPONENT cilindro_program)
-foreach(package cilindro_program=cilindro cilindro_development=libcilindro-dev)
-    string(REPLACE "=" ";" package ${package})
-    list(GET package 0 component)
-    list(GET package 1 name)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${name} COMPONENT ${component})
-endforeach()
-
-# Stripped as Debian strips: the program of all it does not need to run, the
-# static library, which keeps its symbols, of its debugging sections.
-cilindro_strip(cilindro_program ${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:cilindro_report> --strip-unneeded)
-cilindro_strip(cilindro_development ${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:cilindro_geometry>
-    --strip-debug --enable-deterministic-archives)
+cilindro_gzip(changelog ${cilindro_changelog})
+cmake_path(GET cilindro_manual_page FILENAME page)
+cilindro_gzip(${page} ${cilindro_manual_page})
+set(cilindro_install_texts ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+set(cilindro_install_page ${CMAKE_CURRENT_BINARY_DIR}/${page}.gz)

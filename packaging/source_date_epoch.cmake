@@ -8,17 +8,18 @@
 # SOURCE_DATE_EPOCH of its own, so that the same sources give the same bytes
 # whenever they are built; a caller's SOURCE_DATE_EPOCH wins.
 #
-#   include(source_date_epoch.cmake)    (changelog: the changelog's path)
+#   include(source_date_epoch.cmake)    (cilindro_changelog: the changelog's path)
 find_program(DATE date)
-file(STRINGS ${changelog} trailer REGEX "^ -- [^<]+<[^>]+>  " LIMIT_COUNT 1)
+file(STRINGS ${cilindro_changelog} trailer REGEX "^ -- [^<]+<[^>]+>  " LIMIT_COUNT 1)
 string(REGEX REPLACE "^ -- [^<]+<[^>]+>  " "" release_date "${trailer}")
 if(NOT DATE OR release_date STREQUAL "")
-    message(FATAL_ERROR "The release's date, the trailer date of ${changelog}, cannot be read "
+    message(FATAL_ERROR "The release's date, the trailer date of ${cilindro_changelog}, cannot be read "
                         "(date: ${DATE}; trailer: '${trailer}')")
 endif()
 execute_process(COMMAND ${DATE} -u -d "${release_date}" +%s OUTPUT_VARIABLE CILINDRO_SOURCE_DATE_EPOCH
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 if(NOT CILINDRO_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "date read the trailer date '${release_date}' of ${changelog} as '${CILINDRO_SOURCE_DATE_EPOCH}'")
+    message(FATAL_ERROR "date read the trailer date '${release_date}' of ${cilindro_changelog} "
+                        "as '${CILINDRO_SOURCE_DATE_EPOCH}'")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cilindro_changelog})

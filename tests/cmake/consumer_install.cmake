@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the build into PREFIX, as the consumers that use an install find
-# it, and checks that the install holds the files it should, and no others.
-# It empties PREFIX first (removes it with all it holds, and makes it anew):
-# PREFIX must be strictly below TREE.
+# it, and checks that the install holds the files it should, and no others,
+# with the CMake package in CMAKEDIR below PREFIX. It empties PREFIX first
+# (removes it with all it holds, and makes it anew): PREFIX must be strictly
+# below TREE.
 #
-#   cmake -DSETTINGS=... -DTREE=... -DPREFIX=... -P consumer_install.cmake
+#   cmake -DSETTINGS=... -DTREE=... -DPREFIX=... -DCMAKEDIR=... -P consumer_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(WORK_DIR ${PREFIX})
@@ -15,7 +16,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
 run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${PREFIX})
 
-set(package_dir ${LIBDIR}/cmake/cilindro)
+set(package_dir ${CMAKEDIR})
 string(TOLOWER "${BUILD_TYPE}" config)
 if(config STREQUAL "")
     set(config noconfig)
@@ -30,6 +31,10 @@ if(DEBIAN)
     list(APPEND expected_files share/man/man1/cilindro.1.gz
         share/doc/cilindro/copyright share/doc/cilindro/changelog.gz
         share/doc/libcilindro-dev/copyright share/doc/libcilindro-dev/changelog.gz)
+elseif(WINDOWS)
+    # Windows reads no manual page, and its texts end their lines in CR LF.
+    list(APPEND expected_files
+        share/doc/cilindro/README.md share/doc/cilindro/LICENSE.txt share/doc/cilindro/changelog.txt)
 else()
     list(APPEND expected_files share/man/man1/cilindro.1
         share/doc/cilindro/README.md share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
