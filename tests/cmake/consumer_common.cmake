@@ -10,7 +10,7 @@
 #             and CILINDRO_BUILD_DIR; CONFIGURE_OPTIONS, the options that
 #             configure a project as the build is; CXX, FLAGS, LINK_FLAGS and
 #             BUILD_TYPE, its compiler, compile and link flags, and build type;
-#             LIBDIR and LIBRARY; DEBIAN; PKG_CONFIG and
+#             LIBDIR and LIBRARY; HEADERS, the model's; DEBIAN; PKG_CONFIG and
 #             MESON; X86; WINDOWS; EXE_SUFFIX; and EMULATOR, the command that
 #             runs the target's programs here (a list, empty where the build
 #             machine runs them itself);
