@@ -41,7 +41,7 @@ set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_
     WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
 # Wine's processes run with their addresses unrandomized (setarch's
 # --addr-no-randomize, which each process that Wine starts inherits): the
-# Windows programs, and the scripts that make the prefix and start its server.
+# Windows programs, and Wine's own programs that make the prefix and serve it.
 # Debian's Wine has no preloader to reserve Windows' fixed addresses before
 # anything else is mapped, and Linux starts a program's heap at random up to
 # 1 GiB past its end. The loader, wine64, ends near 0x7d004000: about one start
@@ -50,4 +50,8 @@ set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_
 # ("failed to map the shared user data" is an err: message, which WINEDEBUG=-all
 # silences). Unrandomized, the heap starts right after the loader, far below.
 set(CILINDRO_WINE_LAUNCHER setarch --addr-no-randomize)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CILINDRO_WINE_LAUNCHER} env ${CILINDRO_WINE_ENVIRONMENT} wine)
+# The one way a program runs in Wine's environment, unrandomized: the Windows
+# programs, through the emulator, which is this command and wine, and Wine's
+# own (wineboot, wineserver), which tests/cmake/wine.cmake runs through it.
+set(CILINDRO_WINE_COMMAND ${CILINDRO_WINE_LAUNCHER} env ${CILINDRO_WINE_ENVIRONMENT})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CILINDRO_WINE_COMMAND} wine)

@@ -136,11 +136,7 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     std::ostringstream printed;
     printed << totale;
 
-#if defined(__x86_64__) || defined(__i386__)
-    constexpr bool x86 = true;
-#else
-    constexpr bool x86 = false;
-#endif
+    constexpr bool x86 = CILINDRO_TARGET_IS_X86 != 0;  // as the build found the target
 #ifdef __SOFTFP__
     constexpr bool soft_float = true;
 #else

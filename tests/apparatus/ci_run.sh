@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Runs CI's .ci/run, and the .ci/lib.sh it sources, in a scratch tree of its
-# own, with stand-ins (stubs.sh's) first on PATH for cmake (its preset listings
+# own, with stand-ins (stubs.sh's) first on PATH for cmake (its preset
+# listings, which .ci/run reads through the real tests/cmake/presets.cmake,
 # and caches, its builds and workflows), c++ (the CPU probe's compiler),
 # run-clang-tidy, reuse, git and clang-format, and in the tree for
 # .ci/install-missing and CI's checks, .ci/check-*. For each
@@ -32,7 +33,7 @@ tree=$work/tree    # the tree .ci/run works in
 mkdir -p "$stubs" "$tree/.ci" "$tree/tests/cmake" "$tree/tests/data" "$tree/build/release/report"
 cp "$script" "$tree/.ci/run"
 cp "$source_dir/.ci/lib.sh" "$tree/.ci/"
-cp "$source_dir/tests/cmake/cpu_fma.cmake" "$tree/tests/cmake/"
+cp "$source_dir/tests/cmake/cpu_fma.cmake" "$source_dir/tests/cmake/presets.cmake" "$tree/tests/cmake/"
 echo "pkg-a  # a comment" >"$tree/.ci/packages"
 printf 'the report\n' >"$tree/tests/data/report.txt"
 log=$stubs/asked
@@ -44,11 +45,11 @@ log=$stubs/asked
 stub "$stubs/cmake" 'echo "cmake $*" >>"$log"
 preset() { grep "^$1 " "$data/configure"; }
 case "$*" in
---list-presets)
+--list-presets=configure)
     printf "Available configure presets:\n\n"
     while read -r name _; do printf "  %-18s - a preset\n" "\"$name\""; done <"$data/configure"
     ;;
-"--workflow --list-presets")
+--list-presets=workflow)
     printf "Available workflow presets:\n\n"
     while read -r name; do printf "  \"%s\"\n" "$name"; done <"$data/workflows"
     ;;

@@ -5,15 +5,15 @@
 # project as the build is configured, and how to run a consumer and check it.
 # A step includes it after it has these variables:
 #   SETTINGS  the file in which a build of cilindro's tests says how it is built
-#             (tests/consumer/settings.cmake in its build tree): CILINDRO_SOURCE_DIR
-#             and CILINDRO_BUILD_DIR; GENERATOR, MAKE_PROGRAM, CXX, TOOLCHAIN and
-#             BUILD_TYPE; FLAGS and LINK_FLAGS, its compile and link flags; LIBDIR,
-#             its library directory under the install prefix, and LIBRARY, the
-#             model's file name there; DEBIAN, true where the install is laid out
-#             as Debian's packages; PKG_CONFIG and MESON; X86, true for an x86
-#             target; WINDOWS, for a Windows one; EXE_SUFFIX, the ending of a
-#             program's name; EMULATOR, the command line that runs the target's
-#             programs here (empty where the build machine runs them itself);
+#             and runs its programs (tests/settings.cmake in its build tree, which
+#             tests/CMakeLists.txt tells): the steps read its CILINDRO_SOURCE_DIR
+#             and CILINDRO_BUILD_DIR; CONFIGURE_OPTIONS, the options that
+#             configure a project as the build is; CXX, FLAGS, LINK_FLAGS and
+#             BUILD_TYPE, its compiler, compile and link flags, and build type;
+#             LIBDIR and LIBRARY; HEADERS, the model's; DEBIAN; PKG_CONFIG and
+#             MESON; X86; WINDOWS; EXE_SUFFIX; and EMULATOR, the command that
+#             runs the target's programs here (a list, empty where the build
+#             machine runs them itself);
 #   TREE      the tree it works in (tests/consumer in the build tree, or a check's
 #             own), which WORK_DIR must be strictly below;
 #   WORK_DIR  where the step works, emptied first: removed with all it holds,
@@ -25,7 +25,8 @@
 # It gives the step:
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
-#   build_settings   the arguments that configure a project to be built as the build is;
+#   build_settings   the arguments that configure a project to be built as the build is:
+#                    CONFIGURE_OPTIONS, and the flags again where -mfma joins them;
 #   configure        the command that configures the consumer project: ${configure} -B DIR ...;
 #   cpu_fma          ON where the target is x86 and this machine's CPU has fused
 #                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
@@ -47,20 +48,18 @@ set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
+# FLAGS is then the consumer's flags: the build's, and -mfma, given after the
+# build's options, so that the configure takes them.
+set(build_settings ${CONFIGURE_OPTIONS})
 set(cpu_fma OFF)
 if(X86)
     cilindro_cpu_fma(cpu_fma ${CXX})
     if(cpu_fma)
         string(APPEND FLAGS " -mfma")
+        list(APPEND build_settings "-DCMAKE_CXX_FLAGS=${FLAGS}")
     else()
         message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
     endif()
-endif()
-
-set(build_settings -G ${GENERATOR} -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM} -DCMAKE_CXX_COMPILER=${CXX}
-    -DCMAKE_BUILD_TYPE=${BUILD_TYPE} "-DCMAKE_CXX_FLAGS=${FLAGS}")
-if(TOOLCHAIN)
-    list(APPEND build_settings -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()
 set(configure ${CMAKE_COMMAND} -S ${project_dir} ${build_settings})
 

@@ -21,9 +21,9 @@ string(TOLOWER "${BUILD_TYPE}" config)
 if(config STREQUAL "")
     set(config noconfig)
 endif()
-set(expected_files bin/cilindro${EXE_SUFFIX}
-    include/cilindro/geometry/punto.h include/cilindro/geometry/cerchio.h include/cilindro/geometry/cilindro.h
-    include/cilindro/geometry/exact_double.h
+# The model's headers, each in the install's directory of the project's own.
+list(TRANSFORM HEADERS PREPEND include/cilindro/ OUTPUT_VARIABLE headers)
+set(expected_files bin/cilindro${EXE_SUFFIX} ${headers}
     ${LIBDIR}/${LIBRARY} ${LIBDIR}/pkgconfig/cilindro.pc
     ${package_dir}/cilindroConfig.cmake ${package_dir}/cilindroConfigVersion.cmake
     ${package_dir}/cilindroTargets.cmake ${package_dir}/cilindroTargets-${config}.cmake)

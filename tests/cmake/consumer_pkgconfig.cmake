@@ -29,8 +29,7 @@ if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
     set(fused ${WORK_DIR}/consumer-fused${EXE_SUFFIX})
     pkgconfig_build(${fused} -ffp-contract=fast)
     # It names each measure that is not the model's own on standard error.
-    separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
-    execute_process(COMMAND ${emulator} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err
+    execute_process(COMMAND ${EMULATOR} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err
         RESULT_VARIABLE status)
     if(NOT err MATCHES ", expected ")
         message(FATAL_ERROR "built with -ffp-contract=fast, the consumer names no inexact measure (it ended "

@@ -4,21 +4,20 @@
 # Checks that the table of presets in GUIDE (HACKING.md's, whose first column
 # names each preset in backquotes) names every configure preset of PRESETS
 # (CMakePresets.json) that is not hidden, and no other: the documents' one list
-# of the targets and builds. CMake itself lists the presets, from a copy of
-# PRESETS in WORK_DIR, so that a user's own CMakeUserPresets.json beside the
-# sources counts for nothing. It writes WORK_DIR/CMakePresets.json, nothing else.
+# of the targets and builds. CMake itself lists the presets (presets.cmake),
+# from a copy of PRESETS in WORK_DIR, so that a user's own
+# CMakeUserPresets.json beside the sources counts for nothing. It writes
+# WORK_DIR/CMakePresets.json, nothing else.
 #
 #   cmake -DGUIDE=... -DPRESETS=... -DWORK_DIR=... -P preset_table.cmake
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY_FILE ${PRESETS} ${WORK_DIR}/CMakePresets.json)
-execute_process(COMMAND ${CMAKE_COMMAND} --list-presets=configure WORKING_DIRECTORY ${WORK_DIR}
-    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "\n  \"[^\"]+\"" presets "${listing}")
-list(TRANSFORM presets REPLACE "\n  \"([^\"]+)\"" "\\1")
+cilindro_presets(presets configure DIRECTORY ${WORK_DIR})
 if(NOT presets)
-    message(FATAL_ERROR "cmake --list-presets names no configure preset of ${PRESETS}:\n${listing}")
+    message(FATAL_ERROR "cmake --list-presets names no configure preset of ${PRESETS}")
 endif()
 
 file(READ ${GUIDE} guide)

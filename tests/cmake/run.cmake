@@ -7,10 +7,11 @@
 #   run_output(VAR COMMAND...)   likewise, and sets VAR to what the command wrote
 #                                on standard output, trailing white space removed;
 #   expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS)
-#                                runs PROGRAM through EMULATOR (a command line,
-#                                empty where the build machine runs the target's
-#                                programs itself), with the file INPUT on its
-#                                standard input, and stops the script unless it
+#                                runs PROGRAM through EMULATOR (a list, as the
+#                                settings' EMULATOR: empty where the build
+#                                machine runs the target's programs itself),
+#                                with the file INPUT on its standard input, and
+#                                stops the script unless it
 #                                exits 0, writes nothing on standard error, and
 #                                writes the text EXPECTED on standard output, byte
 #                                for byte, with the line ends of a text stream of
@@ -50,7 +51,6 @@ function(run)
 endfunction()
 
 function(expect_output program input expected emulator windows)
-    separate_arguments(emulator UNIX_COMMAND "${emulator}")
     get_filename_component(work ${program} DIRECTORY)
     execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input}
         RESULT_VARIABLE status OUTPUT_FILE ${work}/stdout.txt ERROR_FILE ${work}/stderr.txt)

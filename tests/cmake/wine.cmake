@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: MIT
 
 # The Wine prefix of a Windows build's tests, and the wineserver that serves it
-# while they run. It runs in the Wine environment that the build's settings
-# give (tests/wine/settings.cmake in its build tree), never in the caller's:
-#   TREE         the build tree, the only tree it removes anything in;
-#   ENVIRONMENT  Wine's environment, NAME=VALUE each (the toolchain's
-#                CILINDRO_WINE_ENVIRONMENT): among them its WINEPREFIX, and a
-#                HOME that Wine must leave empty, both strictly below TREE.
-# Nothing outside TREE is touched: no ~/.wine, no file in the user's home, and
-# no wineserver but the prefix's own.
+# while they run. Wine's programs run here as the tests' Windows programs run
+# under the emulator: through the build's WINE_COMMAND, read from its
+# settings (tests/settings.cmake in its build tree), never in the caller's
+# environment:
+#   CILINDRO_BUILD_DIR  the build tree, the only tree it removes anything in;
+#   WINE_COMMAND        the command that runs a program in Wine's environment
+#                       (the toolchain's CILINDRO_WINE_COMMAND: its launcher,
+#                       then env and Wine's NAME=VALUE each), whose env gives
+#                       Wine its WINEPREFIX, and a HOME that Wine must leave
+#                       empty, both strictly below CILINDRO_BUILD_DIR.
+# Nothing outside that tree is touched: no ~/.wine, no file in the user's
+# home, and no wineserver but the prefix's own.
 #
 #   cmake -DSETTINGS=FILE -DACTION=make|start|stop|home -P wine.cmake
 #
@@ -27,60 +31,63 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 if(NOT SETTINGS)
-    message(FATAL_ERROR "wine.cmake: SETTINGS, the build's Wine settings (tests/wine/settings.cmake in its "
-                        "build tree), is not given: it takes no Wine prefix or home from the environment")
+    message(FATAL_ERROR "wine.cmake: SETTINGS, the build's settings (tests/settings.cmake in its build tree), "
+                        "is not given: it takes no Wine prefix or home from the environment")
 endif()
 include(${SETTINGS})
-# Only the settings' environment: a WINEPREFIX or HOME of the caller's counts for nothing.
+# The directories that WINE_COMMAND gives Wine, read from the command itself,
+# the NAME=VALUE words after its env: those that Wine is given are the ones
+# checked. A WINEPREFIX or HOME of the caller's counts for nothing.
+list(FIND WINE_COMMAND env env_at)
 set(given)
-foreach(entry IN LISTS ENVIRONMENT)
-    string(FIND "${entry}" "=" equals)
-    if(equals LESS 1)
-        message(FATAL_ERROR "wine.cmake: '${entry}' in the ENVIRONMENT of ${SETTINGS} is not NAME=VALUE")
-    endif()
-    string(SUBSTRING "${entry}" 0 ${equals} name)
-    math(EXPR equals "${equals} + 1")
-    string(SUBSTRING "${entry}" ${equals} -1 value)
-    set(ENV{${name}} "${value}")
-    list(APPEND given ${name})
-endforeach()
+if(env_at GREATER_EQUAL 0)
+    math(EXPR env_at "${env_at} + 1")
+    list(SUBLIST WINE_COMMAND ${env_at} -1 words)
+    foreach(word IN LISTS words)
+        if(NOT word MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+            break()
+        endif()
+        set(wine_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+        list(APPEND given ${CMAKE_MATCH_1})
+    endforeach()
+endif()
 foreach(variable WINEPREFIX HOME)
     if(NOT variable IN_LIST given)
-        message(FATAL_ERROR "wine.cmake: the ENVIRONMENT of ${SETTINGS} gives Wine no ${variable}")
+        message(FATAL_ERROR "wine.cmake: the WINE_COMMAND of ${SETTINGS} gives Wine no ${variable}")
     endif()
-    require_below_tree("${TREE}" "$ENV{${variable}}" ${variable})
+    require_below_tree("${CILINDRO_BUILD_DIR}" "${wine_${variable}}" ${variable})
 endforeach()
 
 if(ACTION STREQUAL "make")
-    file(REMOVE_RECURSE $ENV{WINEPREFIX} $ENV{HOME})
-    file(MAKE_DIRECTORY $ENV{HOME})
-    run(wineboot --init)
-    run(wineserver --wait)
+    file(REMOVE_RECURSE ${wine_WINEPREFIX} ${wine_HOME})
+    file(MAKE_DIRECTORY ${wine_HOME})
+    run(${WINE_COMMAND} wineboot --init)
+    run(${WINE_COMMAND} wineserver --wait)
 elseif(ACTION STREQUAL "start")
     # A server that listing the tests started for the prefix gives way first.
-    execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
-    execute_process(COMMAND wineserver --wait OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${WINE_COMMAND} wineserver --kill OUTPUT_QUIET ERROR_QUIET)
+    execute_process(COMMAND ${WINE_COMMAND} wineserver --wait OUTPUT_QUIET ERROR_QUIET)
     # Wine's own services (services.exe, winedevice.exe, ...) start with the
     # first Windows program and live as long as the server, holding that
     # program's standard streams: a first program of this script's, detached
     # like the server, so that they hold no pipe of a test's.
     foreach(command IN ITEMS "wineserver;--persistent" "wine;cmd;/c;exit")
-        execute_process(COMMAND ${command}
+        execute_process(COMMAND ${WINE_COMMAND} ${command}
             INPUT_FILE /dev/null OUTPUT_FILE /dev/null ERROR_FILE /dev/null RESULT_VARIABLE status)
         if(NOT status EQUAL 0)
             list(JOIN command " " shown)
-            message(FATAL_ERROR "${shown} failed (${status}) for $ENV{WINEPREFIX}")
+            message(FATAL_ERROR "${shown} failed (${status}) for ${wine_WINEPREFIX}")
         endif()
     endforeach()
 elseif(ACTION STREQUAL "stop" OR ACTION STREQUAL "home")
     if(ACTION STREQUAL "stop")
-        execute_process(COMMAND wineserver --kill OUTPUT_QUIET ERROR_QUIET)
-        run(wineserver --wait)
+        execute_process(COMMAND ${WINE_COMMAND} wineserver --kill OUTPUT_QUIET ERROR_QUIET)
+        run(${WINE_COMMAND} wineserver --wait)
     endif()
-    file(GLOB_RECURSE written LIST_DIRECTORIES true $ENV{HOME}/*)
+    file(GLOB_RECURSE written LIST_DIRECTORIES true ${wine_HOME}/*)
     if(written)
         list(JOIN written "\n  " written)
-        message(FATAL_ERROR "Wine wrote into its home $ENV{HOME}:\n  ${written}")
+        message(FATAL_ERROR "Wine wrote into its home ${wine_HOME}:\n  ${written}")
     endif()
 else()
     message(FATAL_ERROR "wine.cmake: ACTION is make, start, stop or home, not '${ACTION}'")

@@ -44,7 +44,11 @@
 #endif
 
 // Fused multiply-add on x86 is an instruction set extension the preset chooses.
-#if defined(__x86_64__) || defined(__i386__)
+// Whether the target is x86, the build says (CILINDRO_TARGET_IS_X86, 1 or 0),
+// as the model's configure found it.
+#if !defined(CILINDRO_TARGET_IS_X86)
+#error "the build does not say whether the target is x86 (CILINDRO_TARGET_IS_X86)"
+#elif CILINDRO_TARGET_IS_X86
 #if defined(CILINDRO_EXPECT_FMA) && !defined(__FMA__)
 #error "this preset promises fused multiply-add, but the compiler does not target it"
 #elif !defined(CILINDRO_EXPECT_FMA) && defined(__FMA__)
