@@ -132,7 +132,7 @@ if(archive_ready)
         set(archive_bindir .)
     else()
         set(archive_bindir ${CMAKE_INSTALL_BINDIR})
-        install(FILES ${PROJECT_SOURCE_DIR}/report/cilindro.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        install(FILES ${cilindro_manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
             COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
     endif()
     # The program stripped, as the Debian package's is, of all it does not need

@@ -31,7 +31,7 @@ string(REPLACE "\n\n" "\n.\n" licence "${licence}")
 string(REPLACE "\n" "\n " licence " ${licence}")
 configure_file(copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
 cilindro_gzip(changelog ${changelog})
-cilindro_gzip(cilindro.1 ${PROJECT_SOURCE_DIR}/report/cilindro.1)
+cilindro_gzip(cilindro.1 ${cilindro_manual_page})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/cilindro.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
     COMPONENT cilindro_program)
 foreach(package cilindro_program=cilindro cilindro_development=libcilindro-dev)
