@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks the manual page cilindro(1): groff formats it without a warning; it
-# states the project's VERSION; the report it shows is the program's, the
-# five lines of REPORT byte for byte; it lists the program's EXIT_STATUSES
-# (comma-separated) and no others; it shows the program's ERROR_LINE, which
-# the program writes when the report cannot be written, unbroken at the indent
-# of its section; and it fits a terminal of 80 columns, that line aside.
+# Checks the manual page cilindro(1): groff formats it without a warning; its
+# title line states the release's VERSION and DATE (YYYY-MM-DD); the report
+# it shows is the program's, the five lines of REPORT byte for byte; it lists
+# the program's EXIT_STATUSES (comma-separated) and no others; it shows the
+# program's ERROR_LINE, which the program writes when the report cannot be
+# written, unbroken at the indent of its section; and it fits a terminal of
+# 80 columns, that line aside.
 #
-#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DREPORT=... -DEXIT_STATUSES=0,1 -DERROR_LINE=...
+#   cmake -DGROFF=... -DPAGE=... -DVERSION=... -DDATE=... -DREPORT=... -DEXIT_STATUSES=0,1 -DERROR_LINE=...
 #         -P manual_page.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,9 +31,14 @@ set(columns 80)
 groff(page -man -Tascii -P-cbu -rLL=${columns}n)
 
 file(STRINGS ${PAGE} title REGEX "^\\.TH ")
-if(NOT title MATCHES "^\\.TH CILINDRO 1 [0-9]+-[0-9]+-[0-9]+ \"cilindro ([^\"]*)\" " OR
-   NOT CMAKE_MATCH_1 STREQUAL VERSION)
+if(NOT title MATCHES "^\\.TH CILINDRO 1 ([^ ]+) \"cilindro ([^\"]*)\" ")
+    message(FATAL_ERROR "the page's title line is not '.TH CILINDRO 1 DATE \"cilindro VERSION\" ...': ${title}")
+endif()
+if(NOT CMAKE_MATCH_2 STREQUAL VERSION)
     message(FATAL_ERROR "the page's title line does not state version ${VERSION}: ${title}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL DATE)
+    message(FATAL_ERROR "the page's title line is not dated ${DATE}: ${title}")
 endif()
 
 # The statuses the page lists, as the tags of its EXIT STATUS section, are the program's.
