@@ -36,6 +36,22 @@ cp "$source_dir/.ci/lib.sh" "$tree/.ci/"
 cp "$source_dir/tests/cmake/cpu_fma.cmake" "$source_dir/tests/cmake/presets.cmake" "$tree/tests/cmake/"
 echo "pkg-a  # a comment" >"$tree/.ci/packages"
 printf 'the report\n' >"$tree/tests/data/report.txt"
+# The README's build and test commands, which .ci/run takes from its marked
+# blocks; a case may give another README.
+readme_usual='Build and run:
+
+<!-- build -->
+```sh
+cmake --preset release && cmake --build --preset release && build/release/report/cilindro
+```
+
+Test:
+
+<!-- test -->
+```sh
+cmake --workflow --preset default
+```'
+readme=$readme_usual
 log=$stubs/asked
 
 # The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
@@ -86,13 +102,16 @@ tidy_error='/src/report/main.cpp:3:1: error: unknown type name '"'"'x'"'"' [clan
 
 # check NAME CPU_FMA FAILING TIDY TIDY_STATUS EXTRA_CONFIGURE EXTRA_WORKFLOW STATUS WORKFLOWS LINE
 #   With this CPU probe (ON or OFF), this workflow failing (or none), clang-tidy
-#   writing TIDY and exiting TIDY_STATUS, and a configure preset or a workflow
-#   preset added to the usual ones (or none): .ci/run ends with STATUS (0 or 1),
-#   runs exactly WORKFLOWS, and writes LINE, a whole line, on either stream.
-#   Where it passes, each of CI's checks (.ci/check-*) runs; where none runs,
-#   nothing is built.
+#   writing TIDY and exiting TIDY_STATUS, a configure preset or a workflow
+#   preset added to the usual ones (or none), and the README $readme: .ci/run
+#   ends with STATUS (0 or 1), runs exactly WORKFLOWS, and writes LINE, a whole
+#   line, on either stream. Where it passes, each of CI's checks (.ci/check-*)
+#   runs; where WORKFLOWS is empty, it stops before it builds or checks
+#   anything, and where it is -, it runs none but after it has built.
 check() {
-    local name=$1 status=0 output asked ran
+    local name=$1 status=0 output asked ran workflows=$9
+    [[ $workflows != - ]] || workflows=""
+    printf '%s\n' "$readme" >"$tree/README.md"
     printf '%s\n' release\ OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ ON >"$stubs/configure"
     printf '%s\n' default fma >"$stubs/workflows"
     [[ -z $6 ]] || echo "$6" >>"$stubs/configure"
@@ -107,7 +126,7 @@ check() {
     ran=$(sed -n 's/^cmake --workflow --preset //p' <<<"$asked" | paste -sd ' ')
     local problems=()
     [[ $status == "$8" ]] || problems+=("it ended with status $status, not $8")
-    [[ $ran == "$9" ]] || problems+=("it ran the workflows '$ran', not '$9'")
+    [[ $ran == "$workflows" ]] || problems+=("it ran the workflows '$ran', not '$workflows'")
     grep -qxF -- "${10}" <<<"$output" || problems+=("it did not write the line: ${10}")
     if [[ $8 == 0 ]]; then
         for check in "${checks[@]}"; do
@@ -136,6 +155,21 @@ check "tests on, but no workflow"            ON   ""      "$tidy_clean"       0 
 check "no tests, and no workflow"            ON   ""      "$tidy_clean"       0   "lean FALSE -" ""           0 "default fma" "Passed 2 of 2 workflows: default fma"
 check "a workflow named for no preset"       ON   ""      "$tidy_clean"       0   ""             "nightly"    1 "" \
     ".ci/run: the workflow preset nightly has no configure preset of its name (a workflow is named after its configure preset)"
+
+# The README's commands are the ones CI runs: its test command first, its
+# build command's report byte for byte.
+readme=${readme_usual/preset default/preset fma}
+check "the README tests another workflow"    ON   ""      "$tidy_clean"       0   ""             ""           0 "fma default" "Passed 2 of 2 workflows: fma default"
+readme=${readme_usual%%Test:*}
+check "the README has no test command"       ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
+    ".ci/run: README.md has no code block behind the line <!-- test -->"
+readme=${readme_usual/workflow --preset default/build --preset default}
+check "the README's test is no workflow"     ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
+    ".ci/run: the README's test command is not one workflow (cmake --workflow --preset NAME): cmake --build --preset default"
+readme=${readme_usual/"&& build/release/report/cilindro"/"&& echo another report"}
+check "the README builds another report"     ON   ""      "$tidy_clean"       0   ""             ""           1 - \
+    ".ci/run: the README's build command did not end with the report, tests/data/report.txt: cmake --preset release && cmake --build --preset release && echo another report"
+readme=$readme_usual
 
 
 # The guard behind the leave-out: with its test inverted in a copy, .ci/run
