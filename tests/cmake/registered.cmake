@@ -4,18 +4,26 @@
 # Checks that CTest has tests of every GoogleTest program of the build: a
 # program whose tests were never registered would be built and never run.
 # With FIXTURE, the fixture of a Windows build's wineserver, it also checks
-# that every test that starts a program under Wine (a word of its command is
-# the emulator's wine, by name or by path) requires that fixture, as the test
-# functions of tests/CMakeLists.txt attach it.
+# that every test that starts a program under Wine requires that fixture, as
+# the test functions of tests/CMakeLists.txt attach it: each test one of whose
+# words is the emulator's wine, by name or by path, and each that
+# PROGRAM_TESTS names, the tests of cilindro_add_program_test(), whose
+# scripts may start the programs themselves.
 #
-#   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -DPROGRAMS=FILE [-DFIXTURE=NAME] -P registered.cmake
+#   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -DPROGRAMS=FILE [-DPROGRAM_TESTS=FILE -DFIXTURE=NAME]
+#         -P registered.cmake
 #
-# PROGRAMS is a file that names the programs, one a line. SELF is the name of
-# the test that runs this check, which is not one of those tests.
+# PROGRAMS is a file that names the programs, one a line, and PROGRAM_TESTS
+# one that names tests so. SELF is the name of the test that runs this check,
+# which is not one of those tests.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 run_output(listing ${CTEST} --test-dir ${TEST_DIR} --show-only=json-v1)
+set(program_tests)
+if(PROGRAM_TESTS)
+    file(STRINGS ${PROGRAM_TESTS} program_tests)
+endif()
 
 # Every file that some other test's command starts, or hands to an emulator;
 # and the tests that start a program under Wine without the fixture.
@@ -26,22 +34,21 @@ if(tests GREATER 0)
     math(EXPR last "${tests} - 1")
     foreach(i RANGE ${last})
         string(JSON name GET "${listing}" tests ${i} name)
-        if(name STREQUAL SELF)
-            continue()
+        set(windows_program FALSE)
+        if(name IN_LIST program_tests)
+            set(windows_program TRUE)
         endif()
         string(JSON words ERROR_VARIABLE no_command LENGTH "${listing}" tests ${i} command)
-        if(no_command OR words EQUAL 0)
-            continue()
+        if(NOT no_command AND words GREATER 0 AND NOT name STREQUAL SELF)
+            math(EXPR last_word "${words} - 1")
+            foreach(j RANGE ${last_word})
+                string(JSON word GET "${listing}" tests ${i} command ${j})
+                list(APPEND started "${word}")
+                if(word MATCHES "^(/.*/)?wine$")
+                    set(windows_program TRUE)
+                endif()
+            endforeach()
         endif()
-        math(EXPR last_word "${words} - 1")
-        set(windows_program FALSE)
-        foreach(j RANGE ${last_word})
-            string(JSON word GET "${listing}" tests ${i} command ${j})
-            list(APPEND started "${word}")
-            if(word MATCHES "^(/.*/)?wine$")
-                set(windows_program TRUE)
-            endif()
-        endforeach()
         if(FIXTURE AND windows_program)
             set(required)
             string(JSON properties ERROR_VARIABLE no_properties LENGTH "${listing}" tests ${i} properties)
