@@ -3,9 +3,11 @@
 
 # Installs the build into PREFIX, as the consumers that use an install find
 # it, and checks that the install holds the files it should, and no others,
-# with the CMake package in CMAKEDIR below PREFIX. It empties PREFIX first
-# (removes it with all it holds, and makes it anew): PREFIX must be strictly
-# below TREE.
+# with the CMake package in CMAKEDIR below PREFIX; and, first, that each of
+# its components, installed alone, holds its own files and no others:
+# cilindro_program the program, its page and its texts, cilindro_development
+# the model. It empties PREFIX first, and before each install (removes it
+# with all it holds, and makes it anew): PREFIX must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DTREE=... -DPREFIX=... -DCMAKEDIR=... -P consumer_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -14,8 +16,6 @@ set(WORK_DIR ${PREFIX})
 set(work_dir_name PREFIX)
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
-run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${PREFIX})
-
 set(package_dir ${CMAKEDIR})
 string(TOLOWER "${BUILD_TYPE}" config)
 if(config STREQUAL "")
@@ -23,27 +23,45 @@ if(config STREQUAL "")
 endif()
 # The model's headers, each in the install's directory of the project's own.
 list(TRANSFORM HEADERS PREPEND include/cilindro/ OUTPUT_VARIABLE headers)
-set(expected_files bin/cilindro${EXE_SUFFIX} ${headers}
+set(program_files bin/cilindro${EXE_SUFFIX})
+set(development_files ${headers}
     ${LIBDIR}/${LIBRARY} ${LIBDIR}/pkgconfig/cilindro.pc
     ${package_dir}/cilindroConfig.cmake ${package_dir}/cilindroConfigVersion.cmake
     ${package_dir}/cilindroTargets.cmake ${package_dir}/cilindroTargets-${config}.cmake)
 if(DEBIAN)
-    list(APPEND expected_files share/man/man1/cilindro.1.gz
-        share/doc/cilindro/copyright share/doc/cilindro/changelog.gz
-        share/doc/libcilindro-dev/copyright share/doc/libcilindro-dev/changelog.gz)
+    list(APPEND program_files share/man/man1/cilindro.1.gz
+        share/doc/cilindro/copyright share/doc/cilindro/changelog.gz)
+    list(APPEND development_files share/doc/libcilindro-dev/copyright share/doc/libcilindro-dev/changelog.gz)
 elseif(WINDOWS)
     # Windows reads no manual page, and its texts end their lines in CR LF.
-    list(APPEND expected_files
-        share/doc/cilindro/README.md share/doc/cilindro/LICENSE.txt share/doc/cilindro/changelog.txt)
+    list(APPEND program_files share/doc/cilindro/LICENSE.txt share/doc/cilindro/changelog.txt)
+    list(APPEND development_files share/doc/cilindro/README.md)
 else()
-    list(APPEND expected_files share/man/man1/cilindro.1
-        share/doc/cilindro/README.md share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
+    list(APPEND program_files share/man/man1/cilindro.1 share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
+    list(APPEND development_files share/doc/cilindro/README.md)
 endif()
-file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
-list(SORT installed)
-list(SORT expected_files)
-if(NOT installed STREQUAL expected_files)
-    list(JOIN installed "\n  " installed)
-    list(JOIN expected_files "\n  " expected_files)
-    message(FATAL_ERROR "the install gave\n  ${installed}\nand not\n  ${expected_files}")
-endif()
+
+# expect_install(WHAT FILE... [COMPONENT NAME]): PREFIX emptied, the install
+# (of the component NAME alone) there holds exactly the FILEs.
+function(expect_install what)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" COMPONENT "")
+    set(component)
+    if(arg_COMPONENT)
+        set(component --component ${arg_COMPONENT})
+    endif()
+    file(REMOVE_RECURSE ${PREFIX})
+    run(${CMAKE_COMMAND} --install ${CILINDRO_BUILD_DIR} --prefix ${PREFIX} ${component})
+    file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+    set(expected ${arg_UNPARSED_ARGUMENTS})
+    list(SORT installed)
+    list(SORT expected)
+    if(NOT installed STREQUAL expected)
+        list(JOIN installed "\n  " installed)
+        list(JOIN expected "\n  " expected)
+        message(FATAL_ERROR "${what} gave\n  ${installed}\nand not\n  ${expected}")
+    endif()
+endfunction()
+expect_install("the install of cilindro_program alone" ${program_files} COMPONENT cilindro_program)
+expect_install("the install of cilindro_development alone" ${development_files} COMPONENT cilindro_development)
+# Last the whole install, which the consumers' steps use.
+expect_install("the install" ${program_files} ${development_files})
