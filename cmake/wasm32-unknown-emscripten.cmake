@@ -1,0 +1,75 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# WebAssembly, with Debian's emscripten (package emscripten: em++, its clang
+# and its own libc++), the programs run by Node.js (package nodejs). Every
+# program of the build is one JavaScript file with its WebAssembly inside,
+# headed by an interpreter line, so that it runs by name as well as under node.
+#
+# The target, as the preset check knows it: its name, as CILINDRO_EXPECT_TARGET
+# names it, and the compiler's predefined macros that tell it. The check reads
+# only these two (it sets cilindro_reading_target): emscripten's platform file,
+# included below, writes cache entries as it is read.
+set(cilindro_target wasm32)
+set(cilindro_target_macros "defined(__EMSCRIPTEN__) && defined(__wasm32__)")
+if(cilindro_reading_target)
+    return()
+endif()
+
+# The oldest emscripten and Node.js the target is built and run with: Debian
+# 12's emscripten, and its nodejs.
+set(cilindro_emscripten_minimum 3.1.6)
+set(cilindro_node_minimum 18)
+
+find_program(cilindro_emcc emcc)
+find_program(cilindro_node NAMES node nodejs)
+if(NOT cilindro_emcc OR NOT cilindro_node)
+    message(FATAL_ERROR "The WebAssembly target needs emscripten's emcc and Node.js (Debian's packages emscripten "
+                        "and nodejs)")
+endif()
+execute_process(COMMAND ${cilindro_emcc} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+if(failed OR NOT version MATCHES "^emcc [^\n]* ([0-9]+\\.[0-9]+\\.[0-9]+)")
+    message(FATAL_ERROR "${cilindro_emcc} --version names no version: ${version}")
+endif()
+if(CMAKE_MATCH_1 VERSION_LESS cilindro_emscripten_minimum)
+    message(FATAL_ERROR "emscripten ${CMAKE_MATCH_1} is older than ${cilindro_emscripten_minimum}, the oldest the "
+                        "WebAssembly target is built with")
+endif()
+execute_process(COMMAND ${cilindro_node} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+if(failed OR NOT version MATCHES "^v([0-9]+\\.[0-9]+\\.[0-9]+)")
+    message(FATAL_ERROR "${cilindro_node} --version names no version: ${version}")
+endif()
+if(CMAKE_MATCH_1 VERSION_LESS cilindro_node_minimum)
+    message(FATAL_ERROR "Node.js ${CMAKE_MATCH_1} is older than ${cilindro_node_minimum}, the oldest that runs the "
+                        "WebAssembly target's programs")
+endif()
+
+# Emscripten's own platform file, from the folder emcc belongs to; it would
+# name the processor x86.
+execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE emscripten_root OUTPUT_STRIP_TRAILING_WHITESPACE
+    RESULT_VARIABLE failed)
+if(failed OR NOT EXISTS ${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
+    message(FATAL_ERROR "em-config names no emscripten with a CMake platform file: '${emscripten_root}'")
+endif()
+set(EMSCRIPTEN_SYSTEM_PROCESSOR wasm32)
+include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
+# The packages a test installs for a consumer are found where it puts them,
+# not only in emscripten's sysroot.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+
+# em++ runs Node.js to optimise what it links, with Debian's node modules
+# (acorn, from node-acorn), which not every Node.js searches for: the link
+# names their folder.
+set(cilindro_node_modules /usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${cilindro_node_modules})
+
+# How every program is linked: for Node.js alone (-sENVIRONMENT=node), its
+# WebAssembly compiled before main() runs (Node.js's own fetch cannot read a
+# path), its output flushed when it exits, its standard streams and files
+# Node.js's own (NODERAWFS: a write that fails says why, and a read waits for
+# its input), in one file with the interpreter line.
+set(cilindro_interpreter_line ${CMAKE_BINARY_DIR}/interpreter-line.js)
+file(WRITE ${cilindro_interpreter_line} "#!/usr/bin/env node\n")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sNODERAWFS=1 \
+-sSINGLE_FILE=1 --extern-pre-js=${cilindro_interpreter_line}")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${cilindro_node})
