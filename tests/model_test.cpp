@@ -63,11 +63,13 @@ TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_support::measure_cases),
                          testing_support::CaseName{});
 
-// The sweep (support/sweep.h) at run time gives the compiler's own bits.
+// The sweep (support/sweep.h) at run time gives the compiler's own bits; the
+// sweep scaled by the next double after 1 does not, so the comparison can fail.
 TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
     const testing_support::SweepComparison comparison = testing_support::compare_sweep_at_run_time(1.0);
     EXPECT_EQ(comparison.differing, 0U) << comparison.differing << " of " << testing_support::sweep_size
                                         << " cylinders differ";
+    EXPECT_NE(testing_support::compare_sweep_at_run_time(0x1.0000000000001p+0).differing, 0U);
 }
 
 // The table catches contraction, whichever multiply and add a compiler fuses:
