@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "support/case_name.h"
 #include "support/measures.h"
 #include "support/same_double.h"
+#include "support/sweep.h"
 
 namespace {
 
@@ -46,7 +46,6 @@ static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
 
 using testing_support::bits;
 using testing_support::MeasureCase;
-using testing_support::same_bits;
 using testing_support::same_double;
 
 class MeasuresTest : public ::testing::TestWithParam<MeasureCase> {};
@@ -64,39 +63,13 @@ TEST_P(MeasuresTest, AreExactInTheStatedOrder) {
 INSTANTIATE_TEST_SUITE_P(Cases, MeasuresTest, ::testing::ValuesIn(testing_support::measure_cases),
                          testing_support::CaseName{});
 
-// A sweep of cylinders measured twice: by the compiler, which evaluates a
-// constant expression in IEEE double arithmetic whatever the target, and at
-// run time. Where the run-time arithmetic keeps intermediates in wider
-// registers, as x87 does, the two part in the last place for many of them.
-constexpr std::size_t sweep_radii = 40;
-constexpr std::size_t sweep_heights = 30;
-constexpr std::size_t sweep_size = sweep_radii * sweep_heights;
-
-constexpr std::array<MeasureCase, sweep_size> sweep_at_compile_time() {
-    std::array<MeasureCase, sweep_size> sweep{};
-    for (std::size_t i = 0; i < sweep_radii; ++i) {
-        for (std::size_t j = 0; j < sweep_heights; ++j) {
-            const Cilindro cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)};
-            sweep[i * sweep_heights + j] = {
-                "sweep",  // one name for all: a failure counts them
-                cilindro.raggio, cilindro.altezza, cilindro.circonferenza(), cilindro.Cerchio::area(), cilindro.area()};
-        }
-    }
-    return sweep;
-}
-
+// The sweep (support/sweep.h) at run time gives the compiler's own bits; the
+// sweep scaled by the next double after 1 does not, so the comparison can fail.
 TEST(Measures, AtRunTimeAreTheCompilersOwnOverASweep) {
-    static constexpr std::array<MeasureCase, sweep_size> sweep = sweep_at_compile_time();
-    const volatile double one = 1.0;  // keeps the run-time measures at run time
-    std::size_t differing = 0;
-    for (const MeasureCase& c : sweep) {
-        const Cilindro cilindro{Punto{}, c.raggio * one, c.altezza * one};
-        if (!same_bits(cilindro.circonferenza(), c.circonferenza) || !same_bits(cilindro.Cerchio::area(), c.disco) ||
-            !same_bits(cilindro.area(), c.totale)) {
-            ++differing;
-        }
-    }
-    EXPECT_EQ(differing, 0U) << differing << " of " << sweep_size << " cylinders differ";
+    const testing_support::SweepComparison comparison = testing_support::compare_sweep_at_run_time(1.0);
+    EXPECT_EQ(comparison.differing, 0U) << comparison.differing << " of " << testing_support::sweep_size
+                                        << " cylinders differ";
+    EXPECT_NE(testing_support::compare_sweep_at_run_time(0x1.0000000000001p+0).differing, 0U);
 }
 
 // The table catches contraction, whichever multiply and add a compiler fuses:

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// Fills a Cerchio from the console and prints what it got: a way to try the
-// console entry by hand, and the program the entry's pipe test drives. After
-// the circle it says whether a read took nothing, and whether that was because
-// the input had ended.
+// cerchio_da_console: fills a Cerchio from the console and prints what it got.
+// It is the console entry as a program: what the web page's second part runs,
+// what the entry's tests drive through pipes, and a way to try it by hand.
+// After the circle it says whether a read took nothing, and whether that was
+// because the input had ended.
 
 #include <iostream>
 

@@ -1,0 +1,65 @@
+# SPDX-FileCopyrightText: The cilindro authors
+# SPDX-License-Identifier: MIT
+
+# One browser's test of the web page (tests/page/browser_test.js tells what it
+# checks), with the browser's home, profile and files in a scratch folder
+# below the build tree, made empty before and removed after:
+#
+#   cmake -DTREE=DIR -DSCRATCH=DIR -DENGINE=NAME -DNAMES=PROGRAM... -DPATHS=DIR... -DPACKAGE=NAME
+#         [-DHELPERS=PROGRAM=PACKAGE...] -DNODE=FILE -DDRIVER=FILE -DPAGE=FILE -DHARNESS=FILE -DREPORT=FILE -DENTRY=FILE -DTABLES=FILE...
+#         -P page_browser.cmake
+#
+# The browser is the first of NAMES found on PATH or in the folders that the
+# patterns PATHS match (such as /usr/lib/*/webkit2gtk-4.1); without it the
+# test fails, naming PACKAGE, the Debian package that has it, as it does
+# without one of the HELPERS that the browser's command runs on PATH. HOME, the XDG
+# folders and TMPDIR are the scratch folder's, so that nothing is written in
+# the caller's home.
+include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
+
+foreach(variable IN ITEMS ENGINE NAMES PACKAGE NODE DRIVER PAGE HARNESS REPORT ENTRY TABLES)
+    if(NOT DEFINED ${variable})
+        message(FATAL_ERROR "page_browser.cmake: -D${variable}=... is required")
+    endif()
+endforeach()
+require_below_tree("${TREE}" "${SCRATCH}" SCRATCH)
+
+file(GLOB folders LIST_DIRECTORIES true ${PATHS})
+find_program(browser NAMES ${NAMES} PATHS ${folders} NO_CACHE)
+if(NOT browser)
+    message(FATAL_ERROR "No ${NAMES} for the page's test in ${ENGINE}: install Debian's package ${PACKAGE}")
+endif()
+foreach(helper IN LISTS HELPERS)
+    string(REPLACE "=" ";" helper ${helper})
+    list(GET helper 0 program)
+    list(GET helper 1 package)
+    find_program(found ${program} NO_CACHE)
+    if(NOT found)
+        message(FATAL_ERROR "No ${program} for the page's test in ${ENGINE}: install Debian's package ${package}")
+    endif()
+    unset(found)
+endforeach()
+
+file(REMOVE_RECURSE ${SCRATCH})
+foreach(folder IN ITEMS home config cache data state runtime tmp)
+    file(MAKE_DIRECTORY ${SCRATCH}/${folder})
+endforeach()
+file(CHMOD ${SCRATCH}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# Nor is anything of the caller's session used: its display, its bus.
+foreach(variable IN ITEMS DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS)
+    unset(ENV{${variable}})
+endforeach()
+set(ENV{HOME} ${SCRATCH}/home)
+set(ENV{XDG_CONFIG_HOME} ${SCRATCH}/config)
+set(ENV{XDG_CACHE_HOME} ${SCRATCH}/cache)
+set(ENV{XDG_DATA_HOME} ${SCRATCH}/data)
+set(ENV{XDG_STATE_HOME} ${SCRATCH}/state)
+set(ENV{XDG_RUNTIME_DIR} ${SCRATCH}/runtime)
+set(ENV{TMPDIR} ${SCRATCH}/tmp)
+
+execute_process(COMMAND ${NODE} ${DRIVER} ${ENGINE} ${browser} ${SCRATCH} ${PAGE} ${HARNESS} ${REPORT} ${ENTRY}
+    ${TABLES} RESULT_VARIABLE status)
+file(REMOVE_RECURSE ${SCRATCH})
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The page's test in ${ENGINE} failed (${status})")
+endif()

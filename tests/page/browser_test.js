@@ -1,0 +1,332 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
+// One browser's test of the page cilindro.html, under Node.js alone (no npm
+// package, no WebDriver), as tests/cmake/page_browser.cmake runs it:
+//
+//   node browser_test.js ENGINE BROWSER SCRATCH PAGE HARNESS REPORT ENTRY TABLES...
+//
+// ENGINE is chromium, firefox or webkit, BROWSER its program; SCRATCH an empty
+// folder of the test's own, for the browser's profile and its log; PAGE the
+// page, HARNESS the tests' page (harness.html), REPORT the report's bytes
+// (tests/data/report.txt), ENTRY the console entry program of the WebAssembly
+// build (cerchio_da_console.js), TABLES the entry's test sources.
+//
+// A server of its own on 127.0.0.1, on a port the system picks, serves the
+// harness (/), the page (/cilindro.html) and the entry's cases
+// (/cases.json), and takes what the harness posts (/result). The browser
+// opens the harness, in a process group of its own, which is ended, with the
+// server, once the result is in, or when the time is up, pass or fail. The
+// test passes when the browser gave:
+//   - the report, byte for byte, and exit status 0;
+//   - for each input of the entry's tables, what the entry program writes
+//     under Node.js when given it (the build's own libc++ readings), and 0;
+//   - with a standard output that fails, exit status 1 and the error line;
+//   - the measures of the model's sweep equal to the compiler's, and a
+//     control, the sweep scaled, that differs.
+// With ENGINE chromium-file it opens the page itself from the disk (file://)
+// with headless Chromium, which prints the page as it stands once it has
+// run, and checks the report and its status there.
+"use strict";
+
+const childProcess = require("child_process");
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+
+const timeLimit = 120000;  // ms for the browser to start, run every check and post
+const [engine, browser, scratch, page, harness, reportFile, entryProgram, ...tables] = process.argv.slice(2);
+const failures = [];
+
+function fail(message) {
+  failures.push(message);
+}
+
+// Text with its control characters shown, for a message.
+function shown(text) {
+  return JSON.stringify(text);
+}
+
+function expectEqual(what, actual, expected) {
+  if (actual !== expected) {
+    fail(`${what}: ${shown(actual)}, expected ${shown(expected)}`);
+  }
+}
+
+// The console entry's cases, as its tests have them: each row of their
+// tables entries[] and sessions[] begins with its name and its input, two
+// string literals, which are read here so that every row is run in the page.
+function entryCases() {
+  const cases = [];
+  const found = new Set();
+  for (const file of tables) {
+    const source = fs.readFileSync(file, "utf8");
+    for (const [, table, rows] of source.matchAll(/\b(?:Entry|Session) (entries|sessions)\[\] = \{([\s\S]*?)\n\};/g)) {
+      found.add(table);
+      for (const [, name, literal] of rows.matchAll(/\{\s*"(\w+)",\s*"((?:[^"\\]|\\.)*)"/g)) {
+        cases.push({ name: `${table}.${name}`, input: unescape(literal) });
+      }
+    }
+  }
+  for (const table of ["entries", "sessions"]) {
+    if (!found.has(table)) {
+      throw new Error(`no table ${table}[] of the entry's cases in ${tables.join(", ")}`);
+    }
+  }
+  return cases;
+}
+
+// A C++ string literal's text, for the escapes the tables use.
+function unescape(literal) {
+  const simple = { n: "\n", t: "\t", r: "\r", '"': '"', "\\": "\\" };
+  return literal.replace(/\\(x[0-9a-fA-F]{1,2}|.)/g, (escape, code) => {
+    if (code.startsWith("x")) {
+      return String.fromCharCode(parseInt(code.slice(1), 16));
+    }
+    if (!(code in simple)) {
+      throw new Error(`the escape ${escape} in ${literal} is not read here`);
+    }
+    return simple[code];
+  });
+}
+
+// What the entry program writes under Node.js given `input` and then the end
+// of its input.
+function entryUnderNode(input) {
+  const run = childProcess.spawnSync(process.execPath, [entryProgram], { input, encoding: "utf8", timeout: 30000 });
+  if (run.status !== 0 || run.stderr !== "") {
+    throw new Error(`${entryProgram} given ${shown(input)}: status ${run.status}, ${shown(run.stderr)}`);
+  }
+  return run.stdout;
+}
+
+// The browser's command, as root as well as as any other user: Chromium's own
+// sandbox needs a user namespace, which a chroot cannot make, and it guards
+// against pages from elsewhere, which these are not; Firefox runs as root
+// headless; MiniBrowser has no sandbox unless asked, and needs an X display,
+// which xvfb-run (package xvfb) gives it.
+function command(url, profile) {
+  switch (engine) {
+    case "chromium":
+    case "chromium-file": {
+      const options = ["--headless", "--no-sandbox", "--disable-gpu", `--user-data-dir=${profile}`, "--no-first-run",
+        "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
+        "--disable-sync"];
+      if (engine === "chromium-file") {
+        // Printed once the page's work is done, on a clock of its own.
+        options.push("--virtual-time-budget=30000", "--dump-dom");
+      }
+      return [browser, [...options, url]];
+    }
+    case "firefox":
+      // The preferences of a profile that asks nothing and fetches nothing.
+      fs.writeFileSync(path.join(profile, "user.js"), [
+        'user_pref("browser.shell.checkDefaultBrowser", false);',
+        'user_pref("browser.startup.homepage_override.mstone", "ignore");',
+        'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
+        'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
+        'user_pref("app.update.disabledForTesting", true);',
+        'user_pref("browser.aboutwelcome.enabled", false);',
+        "",
+      ].join("\n"));
+      return [browser, ["--headless", "--no-remote", "--profile", profile, url]];
+    case "webkit":
+      return ["xvfb-run", ["--auto-servernum", browser, "--private", url]];
+    default:
+      throw new Error(`no engine ${engine}: chromium, chromium-file, firefox or webkit`);
+  }
+}
+
+// Starts the browser in a process group of its own, its output in a log;
+// resolves to a function that ends the whole group.
+function start(url, onExit) {
+  const profile = path.join(scratch, "profile");
+  fs.mkdirSync(profile, { recursive: true });
+  const [program, args] = command(url, profile);
+  const log = fs.openSync(path.join(scratch, "browser.log"), "w");
+  const child = childProcess.spawn(program, args, { detached: true, stdio: ["ignore", "pipe", log] });
+  child.on("error", (error) => onExit(`${program} did not start: ${error.message}`));
+  // Once its output is all read, too.
+  child.on("close", (code, signal) => onExit(`${program} ended (status ${code}, signal ${signal})`));
+  let out = "";
+  child.stdout.on("data", (data) => {
+    out += data;
+  });
+  return {
+    output: () => out,
+    // SIGTERM first, so that Xvfb removes its lock; then whatever is left.
+    end: () =>
+      new Promise((resolve) => {
+        const signal = (name) => {
+          try {
+            process.kill(-child.pid, name);
+          } catch (error) {
+            if (error.code !== "ESRCH") {
+              throw error;
+            }
+          }
+        };
+        if (child.pid === undefined) {
+          resolve();
+          return;
+        }
+        signal("SIGTERM");
+        setTimeout(() => {
+          signal("SIGKILL");
+          resolve();
+        }, 2000);
+      }),
+  };
+}
+
+function logTail() {
+  const file = path.join(scratch, "browser.log");
+  return fs.existsSync(file) ? fs.readFileSync(file, "utf8").split("\n").slice(-30).join("\n") : "";
+}
+
+// Serves the harness and the page, and resolves to what the harness posts.
+function serve(cases, onListening) {
+  const files = {
+    "/": [harness, "text/html; charset=utf-8"],
+    "/cilindro.html": [page, "text/html; charset=utf-8"],
+  };
+  let server;
+  const result = new Promise((resolve, reject) => {
+    server = http.createServer((request, response) => {
+      if (request.method === "POST" && request.url === "/result") {
+        let body = "";
+        request.on("data", (data) => {
+          body += data;
+        });
+        request.on("end", () => {
+          response.writeHead(204).end();
+          try {
+            resolve(JSON.parse(body));
+          } catch (error) {
+            reject(new Error(`the harness posted what is not JSON: ${error.message}`));
+          }
+        });
+      } else if (request.method === "GET" && request.url === "/cases.json") {
+        response.writeHead(200, { "Content-Type": "application/json" }).end(JSON.stringify(cases));
+      } else if (request.method === "GET" && request.url in files) {
+        const [file, type] = files[request.url];
+        response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(fs.readFileSync(file));
+      } else {
+        response.writeHead(404).end();
+      }
+    });
+    server.on("error", reject);
+    server.listen(0, "127.0.0.1", () => onListening(server.address().port));
+  });
+  return { result, close: () => server.close() };
+}
+
+// The text of the element of `id` in a page as Chromium prints it.
+function elementText(dom, id) {
+  const match = dom.match(new RegExp(`<(\\w+) id="${id}"[^>]*>([^<]*)</\\1>`));
+  if (!match) {
+    fail(`the page from the disk has no element #${id} with text`);
+    return undefined;
+  }
+  const entities = { amp: "&", lt: "<", gt: ">", quot: '"', nbsp: "\u00a0" };
+  return match[2].replace(/&(\w+);/g, (entity, name) => entities[name] ?? entity);
+}
+
+function judge(result, report, cases) {
+  for (const error of result.errors) {
+    fail(`the harness: ${error}`);
+  }
+  if (result.report !== undefined) {
+    expectEqual("#report", result.report, report);
+    expectEqual("#report-status", result.reportStatus, "0");
+  }
+  for (const [i, entry] of (result.entries ?? []).entries()) {
+    const expected = cases[i];
+    expectEqual(`the entry's case ${expected.name}: #entry-output`, entry.output, expected.output);
+    expectEqual(`the entry's case ${expected.name}: #entry-status`, entry.status, "0");
+  }
+  if (result.entries !== undefined) {
+    expectEqual("the entry's cases run", result.entries.length, cases.length);
+  }
+  if (result.failingOutput !== undefined) {
+    expectEqual("the report with a failing output: its status", result.failingOutput.status, 1);
+    expectEqual("the report with a failing output: its standard error", result.failingOutput.errors,
+      "cilindro: errore di scrittura sullo standard output: I/O error\n");
+  }
+  if (result.sweep !== undefined) {
+    if (result.sweep.status !== 0 || !/^0 of \d+ cylinders differ\n$/.test(result.sweep.output)) {
+      fail(`the sweep: status ${result.sweep.status}, ${shown(result.sweep.output)}`);
+    }
+    if (result.control.status !== 1 || !/^[1-9]\d* of \d+ cylinders differ\n/.test(result.control.output)) {
+      fail(`the sweep scaled, which must differ: status ${result.control.status}, ${shown(result.control.output)}`);
+    }
+  }
+  for (const part of ["report", "entries", "failingOutput", "sweep"]) {
+    if (result[part] === undefined && result.errors.length === 0) {
+      fail(`the harness posted no ${part}`);
+    }
+  }
+}
+
+async function main() {
+  const report = fs.readFileSync(reportFile, "utf8");
+  let browserEnded = () => {};
+  const ended = new Promise((resolve) => {
+    browserEnded = resolve;
+  });
+  let timer;
+  const timeUp = new Promise((resolve) => {
+    timer = setTimeout(() => resolve(`nothing within ${timeLimit / 1000} s`), timeLimit);
+  });
+
+  if (engine === "chromium-file") {
+    const running = start(new URL(`file://${path.resolve(page)}`).href, browserEnded);
+    const outcome = await Promise.race([ended, timeUp]);
+    const dom = running.output();
+    await running.end();
+    clearTimeout(timer);
+    if (dom === "") {
+      fail(`${outcome}, and no page printed`);
+    } else {
+      expectEqual("#report from the disk", elementText(dom, "report"), report);
+      expectEqual("#report-status from the disk", elementText(dom, "report-status"), "0");
+    }
+    return;
+  }
+
+  const cases = entryCases().map((c) => ({ ...c, output: entryUnderNode(c.input) }));
+  let running;
+  const server = serve(
+    cases.map(({ name, input }) => ({ name, input })),
+    (port) => {
+      running = start(`http://127.0.0.1:${port}/`, browserEnded);
+    },
+  );
+  try {
+    const outcome = await Promise.race([server.result, ended, timeUp]);
+    if (typeof outcome === "string") {
+      fail(`${engine}: no result posted: ${outcome}`);
+    } else {
+      judge(outcome, report, cases);
+      if (failures.length === 0) {
+        console.log(`${engine}: the report, ${cases.length} cases of the entry, the failing output and the sweep`);
+      }
+    }
+  } finally {
+    clearTimeout(timer);
+    if (running) {
+      await running.end();
+    }
+    server.close();
+  }
+}
+
+main()
+  .catch((error) => fail(String(error.stack ?? error)))
+  .then(() => {
+    if (failures.length > 0) {
+      console.log(failures.join("\n"));
+      console.log(`\n${engine}'s browser said, at the end:\n${logTail()}`);
+      process.exitCode = 1;
+    }
+  });
