@@ -56,6 +56,15 @@ cilindro_platform(linux SUFFIX linux-${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR bin P
 cilindro_platform(windows SUFFIX win64 PROGRAM_DIR . PROGRAM_SUFFIX .exe STRIP ON TEXTS .txt LINE_END CRLF
     DISPLAY "64-bit Windows" RUNTIMES runtime=libwinpthread.a gcc=libstdc++.a LICENCES GPL-3 GENERATOR ZIP
     MANUAL OFF)
+# WebAssembly: the program is one JavaScript file with its WebAssembly inside
+# and an interpreter line (cmake/wasm32-unknown-emscripten.cmake), which runs
+# by name where Node.js is installed, so it is named as a program, at the top
+# of the archive beside the page that runs it in a browser. Everything it
+# links in is emscripten's: its C library (musl's), libc++ and libc++abi,
+# compiler-rt, dlmalloc, and its JavaScript library.
+cilindro_platform(emscripten SUFFIX ${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR . PROGRAM_SUFFIX "" STRIP OFF
+    TEXTS "" LINE_END LF DISPLAY "WebAssembly, for Node.js and web browsers" RUNTIMES runtime=libc.a
+    LICENCES Apache-2.0 GENERATOR TGZ MANUAL OFF)
 
 # The program's name as installed and packed.
 get_target_property(program_name cilindro_report OUTPUT_NAME)
