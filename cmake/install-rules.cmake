@@ -3,7 +3,8 @@
 
 # The install rules, all of them: each file that an install puts in place has
 # one rule, in one of the components
-#   cilindro_program      the program, its manual page, its licence and its changelog;
+#   cilindro_program      the program, its manual page, its web page (where the
+#                         build makes one), its licence and its changelog;
 #   cilindro_development  the model: its headers, library, CMake package and
 #                         pkg-config file, and the README, which tells how to build on it;
 #   cilindro_archive      the archive's own texts (its README, NOTICES and
@@ -68,10 +69,15 @@ if(CILINDRO_DEBIAN)
         STRIP --strip-unneeded STRIP_LIBRARY --strip-debug --enable-deterministic-archives)
 else()
     # The archive holds the program where the platform's archive has it, and
-    # the texts at its top, beside its own.
+    # the texts at its top, beside its own. A program that is no object file
+    # (emscripten's JavaScript) is not stripped.
+    set(strip_program "")
+    if(cilindro_platform_strip)
+        set(strip_program --strip-all)
+    endif()
     cilindro_layout(system PROGRAM ${CMAKE_INSTALL_BINDIR} TEXTS cilindro_program=${CMAKE_INSTALL_DOCDIR}
-        STRIP --strip-all)
-    cilindro_layout(archive PROGRAM ${cilindro_archive_program_dir} TEXTS cilindro_program=. STRIP --strip-all)
+        STRIP ${strip_program})
+    cilindro_layout(archive PROGRAM ${cilindro_archive_program_dir} TEXTS cilindro_program=. STRIP ${strip_program})
 endif()
 list(GET layouts 0 default_layout)
 list(JOIN layouts " or " layouts_text)
@@ -109,12 +115,25 @@ endif()]] code @ONLY)
     install(CODE "${code}" COMPONENT ${component})
 endfunction()
 
-# The program, its manual page and its texts.
-install(TARGETS cilindro_report RUNTIME DESTINATION "\${cilindro_program_dir}" COMPONENT cilindro_program)
-cilindro_install_strip(cilindro_program "\${cilindro_program_dir}/$<TARGET_FILE_NAME:cilindro_report>"
-    cilindro_strip_program)
+# The program, its manual page, its web page and its texts. The program is
+# installed by the name the platform gives it (packaging/platforms.cmake),
+# where that is not the build's, as a program (rwxr-xr-x): emscripten's
+# cilindro.js runs by name as cilindro.
+get_target_property(program_output_name cilindro_report OUTPUT_NAME)
+if(cilindro_program_name STREQUAL "${program_output_name}${CMAKE_EXECUTABLE_SUFFIX}")
+    install(TARGETS cilindro_report RUNTIME DESTINATION "\${cilindro_program_dir}" COMPONENT cilindro_program)
+else()
+    install(PROGRAMS $<TARGET_FILE:cilindro_report> DESTINATION "\${cilindro_program_dir}"
+        RENAME ${cilindro_program_name} COMPONENT cilindro_program)
+endif()
+cilindro_install_strip(cilindro_program "\${cilindro_program_dir}/${cilindro_program_name}" cilindro_strip_program)
 if(cilindro_install_page)
     install(FILES ${cilindro_install_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cilindro_program)
+endif()
+# The web page, where the build makes one (report/), with the texts: in the
+# archive at its top, where a user who unpacks it opens it.
+if(cilindro_page)
+    install(FILES ${cilindro_page} DESTINATION "\${cilindro_texts_dir_cilindro_program}" COMPONENT cilindro_program)
 endif()
 foreach(component IN LISTS texts_components)
     install(FILES ${cilindro_install_texts} DESTINATION "\${cilindro_texts_dir_${component}}" COMPONENT ${component})

@@ -3,25 +3,36 @@
 
 # The archive of the program, for users who install nothing: the program's
 # component laid out as the archive (the static program, its page where the
-# platform reads one, its licence and changelog at the top), and the
-# archive's own texts, the component cilindro_archive, which only CPack's
-# archive packs: what the program contains, the runtime libraries linked into
-# it, and where their licences and sources are, from the distribution that
-# ships them. Those texts are the templates in archive/: README.in and
-# NOTICES.in, with the pieces that they name (NAME.in), each the platform's
-# own where archive/PLATFORM/ has it, else the one in archive/ that both
-# share, else none. They are the platform's texts (platforms.cmake), and
-# archive_texts names them, below cilindro_texts_dir.
+# platform reads one, its web page where the build makes one, its licence
+# and changelog at the top), and the archive's own texts, the component
+# cilindro_archive, which only CPack's archive packs: what the program
+# contains, the runtime libraries linked into it, and where their licences
+# and sources are, from the distribution that ships them. Those texts are
+# the templates in archive/: README.in and NOTICES.in, with the pieces that
+# they name (NAME.in), each the platform's own where archive/PLATFORM/ has
+# it, else the one in archive/ that the platforms share, else none. They are
+# the platform's texts (platforms.cmake), and archive_texts names them,
+# below cilindro_texts_dir.
 set(archive_templates ${CMAKE_CURRENT_SOURCE_DIR}/archive)
 set(archive_platform_dir ${archive_templates}/${cilindro_platform})
 set(archive_platform ${cilindro_platform_display})
 set(archive_text ${cilindro_platform_texts})
-get_target_property(program_name cilindro_report OUTPUT_NAME)
-cmake_path(APPEND cilindro_platform_program_dir ${program_name}${CMAKE_EXECUTABLE_SUFFIX}
-    OUTPUT_VARIABLE archive_program)
+cmake_path(APPEND cilindro_platform_program_dir ${cilindro_program_name} OUTPUT_VARIABLE archive_program)
 cmake_path(NORMAL_PATH archive_program)
 cmake_path(GET cilindro_manual_page FILENAME page_name)
 set(archive_page ${CMAKE_INSTALL_MANDIR}/man1/${page_name})
+# The web page, where the build makes one: at the archive's top.
+set(archive_web_page "")
+if(cilindro_page)
+    cmake_path(GET cilindro_page FILENAME archive_web_page)
+endif()
+# What the program prints, for a README that shows it: the report's bytes as
+# the tests hold them, each line indented as a block of the text.
+set(report ${PROJECT_SOURCE_DIR}/tests/data/report.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${report})
+file(READ ${report} archive_report)
+string(REGEX REPLACE "\n$" "" archive_report "${archive_report}")
+string(REPLACE "\n" "\n    " archive_report "    ${archive_report}")
 set(archive_licence LICENSE${archive_text})
 set(archive_notices NOTICES${archive_text})
 set(archive_texts "")
@@ -87,35 +98,57 @@ endfunction()
 # The archive is made only by this project's own packing, for a platform
 # with an entry in platforms.cmake, by a build not laid out as Debian's
 # packages, and only where the runtimes it contains come from Debian's
-# packages, whose licences it names: the C++ runtime (gcc), and the
-# platform's C runtime beneath it (runtime).
+# packages, whose licences it names: each of the platform's RUNTIMES, such
+# as the C++ runtime (gcc) and the platform's C runtime beneath it (runtime).
 set(archive_ready FALSE)
+set(archive_runtime_pieces "")
 find_program(DPKG_QUERY dpkg-query)
 if(PROJECT_IS_TOP_LEVEL AND cilindro_platform AND NOT CILINDRO_DEBIAN AND DPKG_QUERY)
-    # cilindro_runtime_file(VAR NAME): the file NAME of the toolchain's runtime.
+    # cilindro_runtime_file(VAR NAME): the file NAME of the toolchain's
+    # runtime, as the compiler finds it, or, for emscripten's, which does not
+    # say, in its sysroot's folder of libraries.
     function(cilindro_runtime_file var name)
-        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE file
-            OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        if(EMSCRIPTEN)
+            set(file ${EMSCRIPTEN_SYSROOT}/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${name})
+        else()
+            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE file
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        endif()
         set(${var} ${file} PARENT_SCOPE)
     endfunction()
-    cilindro_runtime_file(libstdcxx libstdc++.a)
-    cilindro_debian_package(gcc ${libstdcxx})
-    cilindro_runtime_file(runtime_file ${cilindro_platform_runtime})
-    cilindro_debian_package(runtime ${runtime_file})
-    if(gcc_package AND runtime_package)
-        set(archive_ready TRUE)
-    endif()
+    set(archive_ready TRUE)
+    foreach(runtime IN LISTS cilindro_platform_runtimes)
+        string(REPLACE "=" ";" runtime ${runtime})
+        list(GET runtime 0 piece)
+        list(GET runtime 1 name)
+        cilindro_runtime_file(runtime_file ${name})
+        cilindro_debian_package(${piece} ${runtime_file})
+        if(NOT ${piece}_package)
+            set(archive_ready FALSE)
+        endif()
+        list(APPEND archive_runtime_pieces ${piece})
+    endforeach()
 endif()
 if(archive_ready)
-    foreach(package ${gcc_package} ${runtime_package})
+    set(packages "")
+    foreach(piece IN LISTS archive_runtime_pieces)
+        list(APPEND packages ${${piece}_package})
+    endforeach()
+    list(REMOVE_DUPLICATES packages)
+    foreach(package IN LISTS packages)
         cilindro_archive_text(/usr/share/doc/${package}/copyright licences/${package}.copyright${archive_text})
     endforeach()
     foreach(licence IN LISTS cilindro_platform_licences)
         cilindro_archive_text(/usr/share/common-licenses/${licence} licences/${licence}${archive_text})
     endforeach()
-    # The README's pieces are paragraphs, NOTICES's the items of its list.
+    # The README's pieces are paragraphs, NOTICES's the items of its list,
+    # one for each runtime, in the order of the platform's entry.
     cilindro_archive_pieces("\n" run manual)
-    cilindro_archive_pieces("" runtime gcc)
+    cilindro_archive_pieces("" ${archive_runtime_pieces})
+    set(archive_runtimes "")
+    foreach(piece IN LISTS archive_runtime_pieces)
+        string(APPEND archive_runtimes "${archive_${piece}}")
+    endforeach()
     set(archive_dir ${CMAKE_CURRENT_BINARY_DIR}/archive)
     configure_file(${archive_templates}/README.in ${archive_dir}/README.in @ONLY)
     configure_file(${archive_templates}/NOTICES.in ${archive_dir}/NOTICES.in @ONLY)

@@ -5,7 +5,7 @@
 # it, and checks that the install holds the files it should, and no others,
 # with the CMake package in CMAKEDIR below PREFIX; and, first, that each of
 # its components, installed alone, holds its own files and no others:
-# cilindro_program the program, its page and its texts, cilindro_development
+# cilindro_program the program, its pages and its texts, cilindro_development
 # the model. It empties PREFIX first, and before each install (removes it
 # with all it holds, and makes it anew): PREFIX must be strictly below TREE.
 #
@@ -35,6 +35,13 @@ if(DEBIAN)
 elseif(WINDOWS)
     # Windows reads no manual page, and its texts end their lines in CR LF.
     list(APPEND program_files share/doc/cilindro/LICENSE.txt share/doc/cilindro/changelog.txt)
+    list(APPEND development_files share/doc/cilindro/README.md)
+elseif(EXE_SUFFIX STREQUAL ".js")
+    # WebAssembly's program, JavaScript with an interpreter line, is named
+    # without its .js, to run by name, and the page that runs it in a browser
+    # is with its texts; it has no manual page.
+    set(program_files bin/cilindro share/doc/cilindro/cilindro.html share/doc/cilindro/LICENSE
+        share/doc/cilindro/changelog)
     list(APPEND development_files share/doc/cilindro/README.md)
 else()
     list(APPEND program_files share/man/man1/cilindro.1 share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
