@@ -59,9 +59,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 # em++ runs Node.js to optimise what it links, with Debian's node modules
 # (acorn, from node-acorn), which not every Node.js searches for: the link
-# names their folder.
+# names their folder. The launcher is one program, a script of the build
+# tree's own, so that it passes as one word wherever a configure's options
+# and the tests' settings carry it (a build by hand links through it too); a
+# configure given one, as the tests' nested configures are, keeps it.
 set(cilindro_node_modules /usr/share/nodejs)
-set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${cilindro_node_modules})
+set(cilindro_link_launcher ${CMAKE_BINARY_DIR}/link-with-node-modules)
+file(CONFIGURE OUTPUT ${cilindro_link_launcher}
+    CONTENT "#!/bin/sh\nNODE_PATH=${cilindro_node_modules} exec \"$@\"\n")
+file(CHMOD ${cilindro_link_launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CXX_LINKER_LAUNCHER ${cilindro_link_launcher} CACHE FILEPATH
+    "The program a link runs em++ through: with Debian's node modules")
 
 # How every program is linked: for Node.js alone (-sENVIRONMENT=node), its
 # WebAssembly compiled before main() runs (Node.js's own fetch cannot read a

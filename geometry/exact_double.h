@@ -20,8 +20,8 @@
 // usage requirements see to both (-ffp-contract=off; on 32-bit x86, SSE2
 // arithmetic in place of x87's wider registers), so a unit must link that
 // target, not just include these headers. What a compiler announces is
-// checked here, for every unit that uses the model: excess precision, and
-// value-unsafe math. The model's build checks its compiler with this header
+// checked here, for every unit that uses the model: excess precision,
+// value-unsafe math, and WebAssembly's relaxed SIMD. The model's build checks its compiler with this header
 // too, when it is configured.
 static_assert(FLT_EVAL_METHOD == 0,
               "double arithmetic here keeps excess precision: build with the usage "
@@ -34,6 +34,13 @@ static_assert(FLT_EVAL_METHOD == 0,
 #if defined(__FAST_MATH__) || (defined(__FINITE_MATH_ONLY__) && __FINITE_MATH_ONLY__) || \
     defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__)
 #error "fast or finite-only math breaks the model's IEEE doubles: build without -ffast-math, -Ofast, -ffinite-math-only"
+#endif
+
+// WebAssembly's relaxed SIMD (-mrelaxed-simd) has a fused multiply-add whose
+// rounding each engine chooses: the measures could differ from one host to
+// another.
+#ifdef __wasm_relaxed_simd__
+#error "WebAssembly's relaxed SIMD may fuse multiply and add as the engine chooses: build without -mrelaxed-simd"
 #endif
 
 #endif  // GEOMETRY_CXX17

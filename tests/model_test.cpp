@@ -101,7 +101,9 @@ TEST(Measures, UnitsThatUseTheModelDoNotFuse) {
 // has the sign the hardware gives it, which IEEE 754 leaves open: negative on
 // x86, positive on the other targets. Where floating point is done in software
 // (armel), its sign follows the order of the operands the compiler picked, and
-// is not pinned. glibc prints the sign; Windows's C runtime does not.
+// is not pinned; nor on WebAssembly, which leaves the bits of such a NaN to
+// the engine that runs it. glibc and emscripten's C library print the sign;
+// Windows's C runtime does not.
 TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     const volatile double raggio = -testing_support::inf;  // made at run time, not by the compiler
     const Cilindro cilindro{Punto{}, raggio, 20.0};
@@ -110,10 +112,10 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     printed << totale;
 
     constexpr bool x86 = CILINDRO_TARGET_IS_X86 != 0;  // as the build found the target
-#ifdef __SOFTFP__
-    constexpr bool soft_float = true;
+#if defined(__SOFTFP__) || defined(__wasm__)
+    constexpr bool sign_left_open = true;
 #else
-    constexpr bool soft_float = false;
+    constexpr bool sign_left_open = false;
 #endif
 #ifdef _WIN32
     constexpr bool prints_the_sign = false;
@@ -123,7 +125,7 @@ TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
 
     ASSERT_TRUE(std::isnan(totale));
     const bool negative = std::signbit(totale);
-    if (!soft_float) {
+    if (!sign_left_open) {
         EXPECT_EQ(negative, x86);
     }
     EXPECT_EQ(printed.str(), negative && prints_the_sign ? "-nan" : "nan");

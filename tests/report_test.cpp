@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -70,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Invocations, ReportTest,
 
 // A report that cannot be written is a failure, said on standard error with
 // its cause in the C library's words (the program never sets a locale).
-// Windows has no /dev/full.
+// Windows has no /dev/full. A WebAssembly program's standard output cannot be
+// closed: Node.js, which runs it, opens /dev/null in its place before the
+// program starts, and the report is written there.
 struct WriteFailure {
     const char* name;
     Stdout target;
@@ -94,10 +97,32 @@ constexpr WriteFailure write_failures[] = {
 #ifndef _WIN32
     {"dev_full", Stdout::dev_full, "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
 #endif
+#if !CILINDRO_TARGET_IS_WASM
     {"closed", Stdout::closed, "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"},
+#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::ValuesIn(write_failures),
                          testing_support::CaseName{});
+
+#ifndef _WIN32
+// A reader that has gone before the report is written: the program ends as a
+// program that writes to a pipe no one reads does, killed by SIGPIPE, as from
+// a shell; or, where Node.js runs it (WebAssembly), which ignores that signal,
+// with the failed write said, as above. Windows has no SIGPIPE.
+TEST(ReportReaderGone, EndsAsAWriterToAPipeNoOneReads) {
+    ChildProcess child{{CILINDRO_REPORT_COMMAND}, Stdout::reader_gone};
+    child.close_stdin();
+    const Outcome outcome = child.finish(time_limit);
+
+#if CILINDRO_TARGET_IS_WASM
+    EXPECT_EQ(outcome.exit_status, 1) << outcome;
+    EXPECT_EQ(outcome.err, "cilindro: errore di scrittura sullo standard output: Broken pipe\n");
+#else
+    EXPECT_EQ(outcome.signal, SIGPIPE) << outcome;
+    EXPECT_EQ(outcome.err, "");
+#endif
+}
+#endif
 
 }  // namespace

@@ -8,9 +8,10 @@
 # configure runs where CMake would take another value for each option that
 # the options leave out: the environment names another generator, build type,
 # toolchain file, compiler, compile and link flags (CMAKE_GENERATOR,
-# CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS and LDFLAGS), and
-# PATH finds the make program first in a folder of its own; so an option
-# missing from the list shows as a difference.
+# CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS and LDFLAGS), PATH
+# finds the make program first in a folder of its own, and an option before
+# them names another linker launcher, which CMake reads from no environment;
+# so an option missing from the list shows as a difference.
 # It works in WORK_DIR, which it empties first (removes it with all it holds,
 # and makes it anew): WORK_DIR must be strictly below TREE.
 #
@@ -47,7 +48,8 @@ file(CREATE_LINK ${CXX} ${planted}/compiler/${compiler_name} SYMBOLIC)
 run(${CMAKE_COMMAND} -E env "CMAKE_GENERATOR=${other_generator}" CMAKE_BUILD_TYPE=PlantedBuildType
     CMAKE_TOOLCHAIN_FILE=${planted}/toolchain.cmake CXX=${planted}/compiler/${compiler_name}
     CXXFLAGS=-DCILINDRO_PLANTED_FLAG LDFLAGS=-Wl,-O1 "PATH=${planted}/path:$ENV{PATH}"
-    ${CMAKE_COMMAND} -S ${PROJECT} -B ${WORK_DIR}/build ${CONFIGURE_OPTIONS})
+    ${CMAKE_COMMAND} -S ${PROJECT} -B ${WORK_DIR}/build -DCMAKE_CXX_LINKER_LAUNCHER=${planted}/launcher
+    ${CONFIGURE_OPTIONS})
 
 file(READ ${WORK_DIR}/build/configured.txt configured)
 file(READ ${EXPECTED} expected)

@@ -8,8 +8,9 @@
 #             and runs its programs (tests/settings.cmake in its build tree, which
 #             tests/CMakeLists.txt tells): the steps read its CILINDRO_SOURCE_DIR
 #             and CILINDRO_BUILD_DIR; CONFIGURE_OPTIONS, the options that
-#             configure a project as the build is; CXX, FLAGS, LINK_FLAGS and
-#             BUILD_TYPE, its compiler, compile and link flags, and build type;
+#             configure a project as the build is; CXX, FLAGS, LINK_FLAGS,
+#             LINKER_LAUNCHER and BUILD_TYPE, its compiler, compile and link
+#             flags, the program a link runs through, and build type;
 #             LIBDIR and LIBRARY; HEADERS, the model's; DEBIAN; PKG_CONFIG and
 #             MESON; X86; WINDOWS; EXE_SUFFIX; and EMULATOR, the command that
 #             runs the target's programs here (a list, empty where the build

@@ -7,7 +7,8 @@
 #                                    .pc names no standard, as the README says), at -O2;
 #   pkgconfig_build(PROGRAM FLAGS...) the consumer built by hand into PROGRAM, as
 #                                    pkg-config says of cilindro, with FLAGS after
-#                                    what it gives.
+#                                    what it gives, through the build's linker
+#                                    launcher where it has one.
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
 separate_arguments(compile UNIX_COMMAND "${CXX} ${FLAGS} -std=c++17 -O2")
@@ -17,5 +18,5 @@ function(pkgconfig_build program)
         run_output(said ${PKG_CONFIG} --${what} cilindro)
         separate_arguments(${what} UNIX_COMMAND "${said}")
     endforeach()
-    run(${compile} ${cflags} ${ARGN} -I${tests_dir} ${project_dir}/consumer.cpp ${link_flags} ${libs} -o ${program})
+    run(${LINKER_LAUNCHER} ${compile} ${cflags} ${ARGN} -I${tests_dir} ${project_dir}/consumer.cpp ${link_flags} ${libs} -o ${program})
 endfunction()

@@ -20,7 +20,9 @@
 # one error alone:
 #   compiler  exactly one compiler diagnostic in all it says (a line with
 #             ": error: ", ": fatal error: " or ": warning: "), an error that
-#             says MESSAGE;
+#             says MESSAGE; the line that emscripten's em++ adds when the
+#             compiler it ran failed, "em++: error: '<its command>' failed
+#             (returned N)", repeats no diagnostic and is not one;
 #   cmake     exactly one "CMake Error" heading, and the text of that error
 #             (the rest of the heading line after "CMake Error: ", and the lines
 #             after it up to the first empty one, rejoined) is MESSAGE, exactly
@@ -110,10 +112,12 @@ function(expect_failure message regex one_error)
     endif()
 
     if(one_error STREQUAL "compiler")
+        string(REGEX REPLACE "(^|\n)em\\+\\+: error: '[^\n]*' failed \\(returned -?[0-9]+\\)(\n|$)" "\\1"
+            diagnostics "${said}")
         # Counted by their marks, which hold no ';' to break the list.
-        string(REGEX MATCHALL ": (fatal error|error|warning): " marks "${said}")
+        string(REGEX MATCHALL ": (fatal error|error|warning): " marks "${diagnostics}")
         list(LENGTH marks count)
-        string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${said}")
+        string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${diagnostics}")
         set(said_it FALSE)
         if(count EQUAL 1 AND NOT CMAKE_MATCH_1 STREQUAL "warning")
             says(said_it "${CMAKE_MATCH_2}" "${message}" "${regex}")

@@ -4,14 +4,25 @@
 # Checks how the program was linked: LINKAGE, static or dynamic, is what the
 # build configured. An ELF program is static when it has no program
 # interpreter (no INTERP segment); a Windows program is static when it imports
-# none of the DLLs of the MinGW-w64 runtime, only Windows's own.
+# none of the DLLs of the MinGW-w64 runtime, only Windows's own; a WebAssembly
+# program, a JavaScript file with its module inside (given NODE, the Node.js
+# that reads it, through dylink_sections.js), is static when its module has no
+# dylink.0 section, which a module linked to load others, or to be loaded, has.
 #
-#   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DLINKAGE=static|dynamic -DWINDOWS=1|0 -P linkage.cmake
+#   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DLINKAGE=static|dynamic -DWINDOWS=1|0 [-DNODE=...]
+#         -P linkage.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-if(WINDOWS)
+if(NODE)
+    run_output(sections ${NODE} ${CMAKE_CURRENT_LIST_DIR}/dylink_sections.js ${PROGRAM})
+    set(dynamic FALSE)
+    if(NOT sections EQUAL 0)
+        set(dynamic TRUE)
+    endif()
+    set(evidence "its module has ${sections} dylink.0 section(s)")
+elseif(WINDOWS)
     run_output(headers ${OBJDUMP} --private-headers ${PROGRAM})
     string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${headers}")
     set(runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

@@ -12,6 +12,9 @@ std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
     } else {
         os << "none (killed or still running)";
     }
+    if (outcome.signal != 0) {
+        os << ", killed by signal " << outcome.signal;
+    }
     return os << ", stdout \"" << outcome.out << "\", stderr \"" << outcome.err << '"';
 }
 

@@ -21,9 +21,10 @@ inline constexpr std::chrono::seconds time_limit{10};
 
 // Where a child's standard output goes.
 enum class Stdout {
-    pipe,      // to a pipe the test reads
-    dev_full,  // to /dev/full, where every write fails with ENOSPC (not on Windows, which has no such device)
-    closed,    // nowhere: the child has no standard output
+    pipe,         // to a pipe the test reads
+    dev_full,     // to /dev/full, where every write fails with ENOSPC (not on Windows, which has no such device)
+    closed,       // nowhere: the child has no standard output
+    reader_gone,  // to a pipe no one reads: its reading end is closed (not on Windows, which has no SIGPIPE)
 };
 
 // What a finished child left behind.
@@ -31,6 +32,7 @@ struct Outcome {
     std::string out;                 // all it wrote to standard output (empty unless Stdout::pipe)
     std::string err;                 // all it wrote to standard error
     std::optional<int> exit_status;  // empty if it was killed, or did not end in time
+    int signal = 0;                  // the signal that killed it, 0 if none did (POSIX)
 };
 
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome);

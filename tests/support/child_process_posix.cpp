@@ -154,6 +154,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     case Stdout::closed:
         actions.close(STDOUT_FILENO);
         break;
+    case Stdout::reader_gone: {
+        auto [test_end, child_end] = make_pipe();
+        test_end.reset();  // no one will read
+        child_stdout = std::move(child_end);
+        actions.dup2(child_stdout, STDOUT_FILENO);
+        break;
+    }
     }
     actions.dup2(child_stderr, STDERR_FILENO);
 
@@ -259,6 +266,8 @@ Outcome ChildProcess::finish(std::chrono::milliseconds limit) {
         ::waitpid(child.pid, nullptr, 0);
     } else if (reaped == child.pid && WIFEXITED(status)) {
         outcome.exit_status = WEXITSTATUS(status);
+    } else if (reaped == child.pid && WIFSIGNALED(status)) {
+        outcome.signal = WTERMSIG(status);
     }
     child.pid = -1;
     child.out.reset();

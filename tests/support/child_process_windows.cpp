@@ -143,6 +143,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     if (target == Stdout::dev_full) {
         throw std::invalid_argument{"Windows has no /dev/full"};
     }
+    if (target == Stdout::reader_gone) {
+        throw std::invalid_argument{"Windows has no SIGPIPE to end a writer whose reader has gone"};
+    }
     Pipe input = make_pipe(&Pipe::read);
     Pipe error = make_pipe(&Pipe::write);
     Pipe output;

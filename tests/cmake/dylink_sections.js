@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
+// Prints how many dylink.0 sections the WebAssembly module inside a program
+// has: a JavaScript file that holds its module as a base64 data URL, as
+// emscripten writes one with -sSINGLE_FILE. For linkage.cmake.
+//
+//   node dylink_sections.js PROGRAM.js
+'use strict';
+
+const program = process.argv[2];
+const text = require('fs').readFileSync(program, 'latin1');
+const inside = text.match(/data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)/);
+if (!inside) {
+    console.error(`${program} holds no WebAssembly module`);
+    process.exit(1);
+}
+const wasm = new WebAssembly.Module(Buffer.from(inside[1], 'base64'));
+console.log(WebAssembly.Module.customSections(wasm, 'dylink.0').length);
