@@ -55,11 +55,19 @@ readme=$readme_usual
 log=$stubs/asked
 
 # The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
-# "-" where the preset sets none) and the workflow presets ($data/workflows),
-# in CMake's words; every other call is recorded, and a workflow named in
-# $data/failing fails.
+# each value "-" where the preset sets none, TYPE:VALUE where it gives the
+# type, as CMake then lists it; a later line of a name gives that preset
+# anew) and the workflow presets ($data/workflows), in CMake's words; every
+# other call is recorded, and a workflow named in $data/failing fails.
 stub "$stubs/cmake" 'echo "cmake $*" >>"$log"
-preset() { grep "^$1 " "$data/configure"; }
+preset() { grep "^$1 " "$data/configure" | tail -n 1; }
+variable() {  # variable NAME VALUE: its line in the listing of a preset
+    if [[ $2 == *:* ]]; then
+        printf "  %s:%s=\"%s\"\n" "$1" "${2%%:*}" "${2#*:}"
+    elif [[ $2 != - ]]; then
+        printf "  %s=\"%s\"\n" "$1" "$2"
+    fi
+}
 case "$*" in
 --list-presets=configure)
     printf "Available configure presets:\n\n"
@@ -72,8 +80,8 @@ case "$*" in
 "-N --preset "*)
     read -r _ testing fma < <(preset "$3") || { echo "CMake Error: No such preset: \"$3\"" >&2; exit 1; }
     printf "Preset CMake variables:\n\n"
-    [[ $testing == - ]] || printf "  BUILD_TESTING=\"%s\"\n" "$testing"
-    [[ $fma == - ]] || printf "  CILINDRO_EXPECT_FMA=\"%s\"\n" "$fma"
+    variable BUILD_TESTING "$testing"
+    variable CILINDRO_EXPECT_FMA "$fma"
     printf "  CMAKE_BUILD_TYPE=\"Release\"\n  CMAKE_TOOLCHAIN_FILE:FILEPATH=\"/x.cmake\"\n\n"
     ;;
 "--workflow --preset "*) mkdir -p "build/$3" && ! grep -qx "$3" "$data/failing" ;;
@@ -112,7 +120,7 @@ check() {
     local name=$1 status=0 output asked ran workflows=$9
     [[ $workflows != - ]] || workflows=""
     printf '%s\n' "$readme" >"$tree/README.md"
-    printf '%s\n' release\ OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ ON >"$stubs/configure"
+    printf '%s\n' release\ BOOL:OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ BOOL:ON >"$stubs/configure"
     printf '%s\n' default fma >"$stubs/workflows"
     [[ -z $6 ]] || echo "$6" >>"$stubs/configure"
     [[ -z $7 ]] || echo "$7" >>"$stubs/workflows"
