@@ -10,7 +10,8 @@
 # toolchain file, compiler, compile and link flags (CMAKE_GENERATOR,
 # CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS and LDFLAGS), and
 # PATH finds the make program first in a folder of its own; so an option
-# missing from the list shows as a difference.
+# missing from the list shows as a difference (warnings as errors, which no
+# environment sets, where the build has them).
 # It works in WORK_DIR, which it empties first (removes it with all it holds,
 # and makes it anew): WORK_DIR must be strictly below TREE.
 #
