@@ -4,10 +4,11 @@
 #ifndef GEOMETRY_EXACT_DOUBLE_H
 #define GEOMETRY_EXACT_DOUBLE_H
 
-// The model is C++17. A unit of an older standard gets this one error and none
-// of the model's code: each model header holds its code only where
-// GEOMETRY_CXX17 is defined, after it includes this one. MSVC's __cplusplus
-// stays 199711L without /Zc:__cplusplus; its _MSVC_LANG names the standard.
+// The model is C++17. A unit of an older standard gets this error first, and
+// none of the model's code: each model header holds its code only where
+// GEOMETRY_CXX17 is defined, after it includes this one, so what the unit uses
+// of the model fails after it. MSVC's __cplusplus stays 199711L without
+// /Zc:__cplusplus; its _MSVC_LANG names the standard.
 #if __cplusplus < 201703L && !(defined(_MSVC_LANG) && _MSVC_LANG >= 201703L)
 #error "the model needs C++17: build with -std=c++17 (MSVC: /std:c++17), as cilindro::geometry does"
 #else

@@ -37,12 +37,19 @@ static_assert(sizeof(Cilindro) == 4 * sizeof(double));
 
 // The constructors and measures work in constant expressions.
 constexpr Cilindro cil1{Punto{2.0, 3.0}, 10.0, 20.0};
+constexpr Cerchio disco1{Punto{2.0, 3.0}, 10.0};
 static_assert(Punto{}.x == 0.0 && Punto{}.y == 0.0);
 static_assert(Punto{2.0, 3.0}.x == 2.0 && Punto{2.0, 3.0}.y == 3.0);
+static_assert(disco1.x == 2.0 && disco1.y == 3.0 && disco1.raggio == 10.0);
 static_assert(cil1.x == 2.0 && cil1.y == 3.0 && cil1.raggio == 10.0 && cil1.altezza == 20.0);
 static_assert(cil1.circonferenza() == 0x1.f6a7a63736cdfp+5);  // 62.83186
 static_assert(cil1.Cerchio::area() == 0x1.3a28c7e28240bp+8);  // 314.1593
 static_assert(cil1.area() == 0x1.d73d2bd3c3610p+10);          // 1884.9558
+
+// Nor does any of them throw; only the console's constructor, Cerchio(), may.
+static_assert(noexcept(Punto{}) && noexcept(Punto{2.0, 3.0}));
+static_assert(noexcept(Cerchio{Punto{}, 10.0}) && noexcept(disco1.circonferenza()) && noexcept(disco1.area()));
+static_assert(noexcept(Cilindro{Punto{}, 10.0, 20.0}) && noexcept(cil1.area()));
 
 using testing_support::bits;
 using testing_support::MeasureCase;

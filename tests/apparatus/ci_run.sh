@@ -10,11 +10,13 @@
 # .ci/install-missing and CI's checks, .ci/check-*. For each
 # case of a table it checks how .ci/run ends, what it says, and which
 # workflows it runs: every one of the plan when all is well; the FMA ones left
-# out only where the CPU has no FMA; none when a configure preset with tests
-# has no workflow, or a workflow no configure preset of its name; a stop when
-# clang-tidy reports anything, even with exit status 0; and a stop when a copy
-# whose leave-out test is inverted leaves one out on a CPU that has FMA.
-# Nothing real is built.
+# out only where the CPU has no FMA, and a stop where that leaves out every
+# one; none when a configure preset with tests has no workflow, or a workflow
+# no configure preset of its name (not even one whose name is part of
+# another's); a stop when clang-tidy reports anything, even with exit status
+# 0; and a stop when a copy whose leave-out test is inverted leaves one out on
+# a CPU that has FMA. The cases hold .ci/run's exit status: a copy of lib.sh
+# whose fail() exits 0 must turn a case red. Nothing real is built.
 #
 #   tests/apparatus/ci_run.sh .ci/run CMAKE    CMAKE: a real cmake, for the probe's -P script
 
@@ -55,11 +57,19 @@ readme=$readme_usual
 log=$stubs/asked
 
 # The configure presets ($data/configure: NAME BUILD_TESTING CILINDRO_EXPECT_FMA,
-# "-" where the preset sets none) and the workflow presets ($data/workflows),
-# in CMake's words; every other call is recorded, and a workflow named in
-# $data/failing fails.
+# each value "-" where the preset sets none, TYPE:VALUE where it gives the
+# type, as CMake then lists it; a later line of a name gives that preset
+# anew) and the workflow presets ($data/workflows), in CMake's words; every
+# other call is recorded, and a workflow named in $data/failing fails.
 stub "$stubs/cmake" 'echo "cmake $*" >>"$log"
-preset() { grep "^$1 " "$data/configure"; }
+preset() { grep "^$1 " "$data/configure" | tail -n 1; }
+variable() {  # variable NAME VALUE: its line in the listing of a preset
+    if [[ $2 == *:* ]]; then
+        printf "  %s:%s=\"%s\"\n" "$1" "${2%%:*}" "${2#*:}"
+    elif [[ $2 != - ]]; then
+        printf "  %s=\"%s\"\n" "$1" "$2"
+    fi
+}
 case "$*" in
 --list-presets=configure)
     printf "Available configure presets:\n\n"
@@ -72,8 +82,8 @@ case "$*" in
 "-N --preset "*)
     read -r _ testing fma < <(preset "$3") || { echo "CMake Error: No such preset: \"$3\"" >&2; exit 1; }
     printf "Preset CMake variables:\n\n"
-    [[ $testing == - ]] || printf "  BUILD_TESTING=\"%s\"\n" "$testing"
-    [[ $fma == - ]] || printf "  CILINDRO_EXPECT_FMA=\"%s\"\n" "$fma"
+    variable BUILD_TESTING "$testing"
+    variable CILINDRO_EXPECT_FMA "$fma"
     printf "  CMAKE_BUILD_TYPE=\"Release\"\n  CMAKE_TOOLCHAIN_FILE:FILEPATH=\"/x.cmake\"\n\n"
     ;;
 "--workflow --preset "*) mkdir -p "build/$3" && ! grep -qx "$3" "$data/failing" ;;
@@ -112,7 +122,7 @@ check() {
     local name=$1 status=0 output asked ran workflows=$9
     [[ $workflows != - ]] || workflows=""
     printf '%s\n' "$readme" >"$tree/README.md"
-    printf '%s\n' release\ OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ ON >"$stubs/configure"
+    printf '%s\n' release\ BOOL:OFF\ - default\ -\ - windows-release\ OFF\ - fma\ -\ BOOL:ON >"$stubs/configure"
     printf '%s\n' default fma >"$stubs/workflows"
     [[ -z $6 ]] || echo "$6" >>"$stubs/configure"
     [[ -z $7 ]] || echo "$7" >>"$stubs/workflows"
@@ -155,6 +165,10 @@ check "tests on, but no workflow"            ON   ""      "$tidy_clean"       0 
 check "no tests, and no workflow"            ON   ""      "$tidy_clean"       0   "lean FALSE -" ""           0 "default fma" "Passed 2 of 2 workflows: default fma"
 check "a workflow named for no preset"       ON   ""      "$tidy_clean"       0   ""             "nightly"    1 "" \
     ".ci/run: the workflow preset nightly has no configure preset of its name (a workflow is named after its configure preset)"
+check "a workflow named for part of a preset" ON  ""      "$tidy_clean"       0   ""             "windows"    1 "" \
+    ".ci/run: the workflow preset windows has no configure preset of its name (a workflow is named after its configure preset)"
+check "every workflow left out"              OFF  ""      "$tidy_clean"       0   "default - ON" ""           1 - \
+    ".ci/run: no workflow ran: the plan left out every one"
 
 # The README's commands are the ones CI runs: its test command first, its
 # build command's report byte for byte.
@@ -170,6 +184,25 @@ readme=${readme_usual/"&& build/release/report/cilindro"/"&& echo another report
 check "the README builds another report"     ON   ""      "$tidy_clean"       0   ""             ""           1 - \
     ".ci/run: the README's build command did not end with the report, tests/data/report.txt: cmake --preset release && cmake --build --preset release && echo another report"
 readme=$readme_usual
+
+# The cases' own guard: they hold how .ci/run ends, not only what it writes.
+# With a copy of lib.sh whose fail() exits 0, .ci/run says that a workflow
+# failed and ends with 0, and the case must go red.
+fail_exit='    exit 1'
+if [[ $(grep -cxF "$fail_exit" "$source_dir/.ci/lib.sh") != 1 ]]; then
+    echo ".ci/lib.sh has no one line '$fail_exit' to turn into an exit 0" >&2
+    exit 1
+fi
+sed 's/^    exit 1$/    exit 0/' "$source_dir/.ci/lib.sh" >"$tree/.ci/lib.sh"
+before=$failed_cases
+check "a workflow fails, and fail() exits 0" ON   default "$tidy_clean"       0   ""             ""           1 "default fma" \
+    ".ci/run: Failed: default" 2>/dev/null
+if ((failed_cases == before)); then
+    case_failed ".ci/run, with a fail() that exits 0" "the case did not find that .ci/run ended with 0 on a failed workflow"
+else
+    failed_cases=$before
+fi
+cp "$source_dir/.ci/lib.sh" "$tree/.ci/"
 
 
 # The guard behind the leave-out: with its test inverted in a copy, .ci/run

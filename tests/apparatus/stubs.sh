@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 # Sourced by the apparatus's tests of CI's scripts (ci_run.sh,
-# install_missing.sh), which run a script with stand-ins for the programs it
+# check_reproducible.sh, install_missing.sh), which run a script with stand-ins for the programs it
 # calls, each recording what it was asked, and check it case by case. The
 # test sets $stubs, the folder of the stand-ins' data, and $log, the file of
 # their record, before it makes them.

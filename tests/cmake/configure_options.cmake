@@ -11,7 +11,8 @@
 # CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS and LDFLAGS), PATH
 # finds the make program first in a folder of its own, and an option before
 # them names another linker launcher, which CMake reads from no environment;
-# so an option missing from the list shows as a difference.
+# so an option missing from the list shows as a difference (warnings as
+# errors, which no environment sets, where the build has them).
 # It works in WORK_DIR, which it empties first (removes it with all it holds,
 # and makes it anew): WORK_DIR must be strictly below TREE.
 #

@@ -7,7 +7,11 @@
 # they add -mfma.
 #
 #   include(cpu_fma.cmake) ... cilindro_cpu_fma(VAR CXX)   VAR is ON or OFF
-#   cmake -DCXX=COMPILER -P cpu_fma.cmake                  prints ON or OFF
+#   cmake -DCXX=COMPILER [-DCPUINFO=FILE] -P cpu_fma.cmake prints ON or OFF
+#
+# With CPUINFO, the kernel's account of the CPU (/proc/cpuinfo, whose flags
+# name fma where the CPU has it and the kernel lets programs use it), the
+# script stops unless the first of its lines of flags agrees with the compiler.
 function(cilindro_cpu_fma var cxx)
     execute_process(COMMAND ${cxx} -march=native -dM -E -x c++ /dev/null
         OUTPUT_VARIABLE macros ERROR_VARIABLE error RESULT_VARIABLE status)
@@ -26,5 +30,19 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
         message(FATAL_ERROR "cpu_fma.cmake: CXX, the x86 compiler to ask, is not given")
     endif()
     cilindro_cpu_fma(fma ${CXX})
+    if(CPUINFO)
+        file(STRINGS ${CPUINFO} flags REGEX "^flags[ \t]*:" LIMIT_COUNT 1)
+        if(NOT flags)
+            message(FATAL_ERROR "cpu_fma.cmake: ${CPUINFO} has no line of flags")
+        endif()
+        set(kernel OFF)
+        if(flags MATCHES "[: ]fma( |$)")
+            set(kernel ON)
+        endif()
+        if(NOT kernel STREQUAL fma)
+            message(FATAL_ERROR "${CXX} -march=native says ${fma} for fused multiply-add, the CPU flags of "
+                                "${CPUINFO} say ${kernel}")
+        endif()
+    endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo ${fma})
 endif()

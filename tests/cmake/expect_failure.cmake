@@ -6,8 +6,8 @@
 # one way to say "this must fail so", from a test, a CMake script or a shell
 # script:
 #
-#   cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake] ["-DEACH=ITEM;..."]
-#         -P expect_failure.cmake -- COMMAND...
+#   cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake | -DFIRST_ERROR=compiler]
+#         ["-DEACH=ITEM;..."] -P expect_failure.cmake -- COMMAND...
 #
 # Each argument after -- is one word of the command. In what the command says
 # and in MESSAGE, each run of blanks, CRs and newlines counts as one space, so
@@ -27,13 +27,17 @@
 #             (the rest of the heading line after "CMake Error: ", and the lines
 #             after it up to the first empty one, rejoined) is MESSAGE, exactly
 #             (with REGEX: the whole text matches it).
+# With FIRST_ERROR=compiler, in the C locale too, the first compiler diagnostic
+# is an error that says MESSAGE, whatever diagnostics follow it (a unit that
+# uses what a refusing header left out fails on its own lines after it).
 # With EACH, the command runs once for each item, the item appended as its last
 # word, and each run must fail so.
 #
 # A CMake script includes this file for the same check, as the function
-#   expect_failure(MESSAGE REGEX ONE_ERROR COMMAND...)
+#   expect_failure(MESSAGE REGEX ERRORS COMMAND...)
 # which stops the script, with the command and all it said, unless COMMAND
-# fails so (REGEX true or false, ONE_ERROR empty, compiler or cmake).
+# fails so (REGEX true or false; ERRORS empty, ONE_ERROR's compiler or cmake,
+# or first-compiler for FIRST_ERROR=compiler).
 cmake_minimum_required(VERSION 3.25)
 include_guard(GLOBAL)
 
@@ -83,7 +87,7 @@ function(says var text message regex)
     endwhile()
 endfunction()
 
-function(expect_failure message regex one_error)
+function(expect_failure message regex errors)
     # The command's words as they were given, a word with a ';' one word still.
     set(command)
     math(EXPR last "${ARGC} - 1")
@@ -92,12 +96,12 @@ function(expect_failure message regex one_error)
         list(APPEND command "${word}")
     endforeach()
     fold(message "${message}")
-    if(message STREQUAL "" OR NOT command OR NOT "${one_error}" MATCHES "^(|compiler|cmake)$")
-        message(FATAL_ERROR "expect_failure: a MESSAGE, a COMMAND, and a ONE_ERROR of compiler, cmake or "
-                            "none are required, not '${message}', '${command}' and '${one_error}'")
+    if(message STREQUAL "" OR NOT command OR NOT "${errors}" MATCHES "^(|compiler|cmake|first-compiler)$")
+        message(FATAL_ERROR "expect_failure: a MESSAGE, a COMMAND, and ERRORS of compiler, cmake, first-compiler "
+                            "or none are required, not '${message}', '${command}' and '${errors}'")
     endif()
     set(locale)
-    if(one_error)
+    if(errors)
         set(locale ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C)
     endif()
     execute_process(COMMAND ${locale} ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -111,7 +115,7 @@ function(expect_failure message regex one_error)
         message(FATAL_ERROR "${shown}\nsucceeded, where it must fail saying ${as}\n  ${message}\nIt said:\n${said}")
     endif()
 
-    if(one_error STREQUAL "compiler")
+    if(errors MATCHES "compiler$")
         string(REGEX REPLACE "(^|\n)em\\+\\+: error: '[^\n]*' failed \\(returned -?[0-9]+\\)(\n|$)" "\\1"
             diagnostics "${said}")
         # Counted by their marks, which hold no ';' to break the list.
@@ -119,14 +123,18 @@ function(expect_failure message regex one_error)
         list(LENGTH marks count)
         string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${diagnostics}")
         set(said_it FALSE)
-        if(count EQUAL 1 AND NOT CMAKE_MATCH_1 STREQUAL "warning")
+        if((count EQUAL 1 OR errors STREQUAL "first-compiler") AND NOT CMAKE_MATCH_1 STREQUAL "warning")
             says(said_it "${CMAKE_MATCH_2}" "${message}" "${regex}")
         endif()
-        if(NOT said_it)
-            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} compiler diagnostic(s), not one error "
-                                "alone that says ${as}\n  ${message}\nIt said:\n${said}")
+        set(expected "one error alone")
+        if(errors STREQUAL "first-compiler")
+            set(expected "an error first")
         endif()
-    elseif(one_error STREQUAL "cmake")
+        if(NOT said_it)
+            message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} compiler diagnostic(s), not ${expected} "
+                                "that says ${as}\n  ${message}\nIt said:\n${said}")
+        endif()
+    elseif(errors STREQUAL "cmake")
         string(REGEX MATCHALL "\nCMake Error" headings "\n${said}")
         list(LENGTH headings count)
         string(REGEX MATCH "\nCMake Error(: ([^\n]*)|[^\n]*)((\n[^\n]+)*)" error "\n${said}")
@@ -155,15 +163,20 @@ endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
     command_after_dashes(command)
-    if(NOT command OR "${MESSAGE}" STREQUAL "")
-        message(FATAL_ERROR "usage: cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake] "
-                            "[-DEACH=ITEM;...] -P expect_failure.cmake -- COMMAND...")
+    if(NOT command OR "${MESSAGE}" STREQUAL "" OR (ONE_ERROR AND FIRST_ERROR)
+       OR NOT "${FIRST_ERROR}" MATCHES "^(|compiler)$")
+        message(FATAL_ERROR "usage: cmake -DMESSAGE=TEXT [-DREGEX=ON] [-DONE_ERROR=compiler|cmake | "
+                            "-DFIRST_ERROR=compiler] [-DEACH=ITEM;...] -P expect_failure.cmake -- COMMAND...")
+    endif()
+    set(errors "${ONE_ERROR}")
+    if(FIRST_ERROR)
+        set(errors first-${FIRST_ERROR})
     endif()
     if("${EACH}" STREQUAL "")
-        expect_failure("${MESSAGE}" "${REGEX}" "${ONE_ERROR}" ${command})
+        expect_failure("${MESSAGE}" "${REGEX}" "${errors}" ${command})
     else()
         foreach(item IN LISTS EACH)
-            expect_failure("${MESSAGE}" "${REGEX}" "${ONE_ERROR}" ${command} ${item})
+            expect_failure("${MESSAGE}" "${REGEX}" "${errors}" ${command} ${item})
         endforeach()
     endif()
 endif()

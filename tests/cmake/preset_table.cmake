@@ -13,8 +13,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
-file(MAKE_DIRECTORY ${WORK_DIR})
-file(COPY_FILE ${PRESETS} ${WORK_DIR}/CMakePresets.json)
+cilindro_presets_alone(${WORK_DIR} ${PRESETS})
 cilindro_presets(presets configure DIRECTORY ${WORK_DIR})
 if(NOT presets)
     message(FATAL_ERROR "cmake --list-presets names no configure preset of ${PRESETS}")

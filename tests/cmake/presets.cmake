@@ -1,20 +1,77 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The names of the presets of one kind, as CMake lists them (cmake
-# --list-presets=KIND, which reads CMakePresets.json and a user's presets
-# beside it): the one reading of that listing, for CI's scripts and the tests.
+# The presets as CMake lists them (cmake --list-presets=KIND, and cmake -N
+# --preset NAME for what a configure preset gives the cache; both read
+# CMakePresets.json and a user's presets beside it, inheritance resolved):
+# the one reading of those listings, for CI's scripts and the tests.
 #
 #   include(presets.cmake) ... cilindro_presets(VAR KIND [DIRECTORY DIR] [CMAKE COMMAND])
 #   cmake -DKIND=KIND [-DCMAKE=COMMAND] -P presets.cmake     prints the names, one a line
 #
-# KIND is configure, build, test, package or workflow; the names are those of
-# the presets of DIR (default: the current directory) that are not hidden, in
-# the listing's order. COMMAND is the cmake that lists them (default: the one
-# that runs this script). A listing that fails stops the script.
+# KIND is configure, build, test, package or workflow, or tested: the
+# configure presets with tests, whose BUILD_TESTING is not false as CMake's
+# if() reads it (where a preset gives none, the tests are on). The names are
+# those of the presets of DIR (default: the current directory) that are not
+# hidden, in the listing's order. COMMAND is the cmake that lists them
+# (default: the one that runs this script). A listing that fails stops the
+# script.
+#
+#   cilindro_preset_cache(VAR PRESET [DIRECTORY DIR] [CMAKE COMMAND])
+#   cmake -DPRESET=NAME -DVARIABLE=NAME [-DCMAKE=COMMAND] -P presets.cmake   prints its value
+#
+# sets VAR to the names of the cache variables that the configure preset
+# PRESET gives, and VAR_<NAME> to each one's value, whether CMake lists it
+# with its type (NAME:BOOL="ON") or without (NAME="ON"); a VAR_<NAME> of an
+# earlier call for VAR that PRESET does not give is unset. The script prints
+# the value of VARIABLE, an empty line where the preset gives it none.
+#
+#   cilindro_presets_alone(DIR FILE)
+#
+# makes DIR a folder whose listings read FILE alone, a copy of it as DIR's
+# CMakePresets.json: a user's own presets beside FILE count for nothing.
+cmake_minimum_required(VERSION 3.25)
+
+# list_presets(VAR DIR CMAKE ARGS...): what CMAKE ARGS prints in DIR.
+function(list_presets var dir cmake)
+    execute_process(COMMAND ${cmake} ${ARGN} WORKING_DIRECTORY ${dir}
+        RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE error)
+    if(NOT status EQUAL 0)
+        list(JOIN ARGN " " shown)
+        message(FATAL_ERROR "${cmake} ${shown} failed (${status}) in ${dir}:\n${listing}${error}")
+    endif()
+    set(${var} "${listing}" PARENT_SCOPE)
+endfunction()
+
+function(cilindro_preset_cache var preset)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DIRECTORY;CMAKE" "")
+    if(NOT arg_CMAKE)
+        set(arg_CMAKE ${CMAKE_COMMAND})
+    endif()
+    if(NOT arg_DIRECTORY)
+        set(arg_DIRECTORY .)
+    endif()
+    list_presets(listing ${arg_DIRECTORY} ${arg_CMAKE} -N --preset ${preset})
+    foreach(name IN LISTS ${var})
+        unset(${var}_${name} PARENT_SCOPE)
+    endforeach()
+    # Each variable stands two spaces into its line, its value in double
+    # quotes; a value's semicolons stay in it.
+    string(REPLACE ";" "\\;" listing "${listing}")
+    string(REGEX MATCHALL "(^|\n)  [^\n]+" lines "${listing}")
+    set(names)
+    foreach(line IN LISTS lines)
+        if(line MATCHES "^\n?  ([A-Za-z0-9_.+-]+)(:[A-Z]+)?=\"(.*)\"$")
+            list(APPEND names ${CMAKE_MATCH_1})
+            set(${var}_${CMAKE_MATCH_1} "${CMAKE_MATCH_3}" PARENT_SCOPE)
+        endif()
+    endforeach()
+    set(${var} "${names}" PARENT_SCOPE)
+endfunction()
+
 function(cilindro_presets var kind)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "DIRECTORY;CMAKE" "")
-    set(kinds configure build test package workflow)
+    set(kinds configure build test package workflow tested)
     list(FIND kinds "${kind}" known)
     if(known LESS 0)
         message(FATAL_ERROR "presets.cmake: KIND is one of ${kinds}, not '${kind}'")
@@ -25,22 +82,41 @@ function(cilindro_presets var kind)
     if(NOT arg_DIRECTORY)
         set(arg_DIRECTORY .)
     endif()
-    execute_process(COMMAND ${arg_CMAKE} --list-presets=${kind} WORKING_DIRECTORY ${arg_DIRECTORY}
-        RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE error)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${arg_CMAKE} --list-presets=${kind} failed (${status}) in ${arg_DIRECTORY}:\n"
-                            "${listing}${error}")
+    set(listed ${kind})
+    if(kind STREQUAL "tested")
+        set(listed configure)
     endif()
+    list_presets(listing ${arg_DIRECTORY} ${arg_CMAKE} --list-presets=${listed})
     # Each name stands in double quotes, two spaces into its line.
     string(REGEX MATCHALL "(^|\n)  \"[^\"\n]+\"" names "${listing}")
     list(TRANSFORM names REPLACE "^\n?  \"(.+)\"$" "\\1")
+    if(kind STREQUAL "tested")
+        set(tested)
+        foreach(name IN LISTS names)
+            cilindro_preset_cache(cache ${name} DIRECTORY ${arg_DIRECTORY} CMAKE ${arg_CMAKE})
+            if(NOT "BUILD_TESTING" IN_LIST cache OR cache_BUILD_TESTING)
+                list(APPEND tested ${name})
+            endif()
+        endforeach()
+        set(names ${tested})
+    endif()
     set(${var} "${names}" PARENT_SCOPE)
 endfunction()
 
+function(cilindro_presets_alone dir file)
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY_FILE ${file} ${dir}/CMakePresets.json)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-    cilindro_presets(names "${KIND}" CMAKE "${CMAKE}")
-    if(names)
-        list(JOIN names "\n" lines)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${lines}")
+    if(DEFINED PRESET)
+        cilindro_preset_cache(cache "${PRESET}" CMAKE "${CMAKE}")
+        execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${cache_${VARIABLE}}")
+    else()
+        cilindro_presets(names "${KIND}" CMAKE "${CMAKE}")
+        if(names)
+            list(JOIN names "\n" lines)
+            execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${lines}")
+        endif()
     endif()
 endif()
