@@ -11,12 +11,13 @@
 # architecture are in that architecture's directories), which CPack cannot
 # say itself.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     get_filename_component(name ${package} NAME)
     set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
     file(REMOVE_RECURSE ${tree})
-    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    repack_run(${package} ${DPKG_DEB} --raw-extract ${package} ${tree})
     file(GLOB_RECURSE folders LIST_DIRECTORIES true ${tree}/*)
     foreach(folder IN ITEMS ${tree} LISTS folders)
         if(IS_DIRECTORY ${folder} AND NOT IS_SYMLINK ${folder})
@@ -27,11 +28,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
         file(READ ${tree}/DEBIAN/control control)
         string(REGEX REPLACE "(Architecture: [^\n]+\n)" "\\1Multi-Arch: same\n" control "${control}")
         if(NOT control MATCHES "\nMulti-Arch: same\n")
-            message(FATAL_ERROR "${package}: its control file has no Architecture field to follow")
+            repack_failed(${package} "its control file has no Architecture field to follow")
         endif()
         file(WRITE ${tree}/DEBIAN/control "${control}")
     endif()
-    execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build ${tree} ${package}
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    repack_run(${package} ${DPKG_DEB} --root-owner-group -Zxz --build ${tree} ${package})
     file(REMOVE_RECURSE ${tree})
 endforeach()
