@@ -13,8 +13,6 @@
 #   DISPLAY      the platform as the archive's README names it;
 #   RUNTIME      the file of the C runtime beneath libstdc++ that the static
 #                program links in, whose Debian package its NOTICES name;
-#   LICENCES     the licences of /usr/share/common-licenses that the
-#                runtimes' copyright files refer to, packed beside them;
 #   GENERATOR    CPack's generator of the archive;
 #   MANUAL       ON where the platform reads manual pages: an install, and
 #                the archive, then carry the program's page.
@@ -33,8 +31,11 @@ function(cilindro_platform name)
         return()
     endif()
     set(fields SUFFIX PROGRAM_DIR TEXTS LINE_END DISPLAY RUNTIME GENERATOR MANUAL)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "${fields}" LICENCES)
-    foreach(field IN LISTS fields ITEMS LICENCES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "${fields}" "")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "The platform ${name} has fields that are none of ${fields}: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    foreach(field IN LISTS fields)
         string(TOLOWER ${field} variable)
         set(cilindro_platform_${variable} "${arg_${field}}" PARENT_SCOPE)
     endforeach()
@@ -42,9 +43,9 @@ function(cilindro_platform name)
 endfunction()
 
 cilindro_platform(linux SUFFIX linux-${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR bin TEXTS "" LINE_END LF
-    DISPLAY "Linux ${CMAKE_SYSTEM_PROCESSOR}" RUNTIME libc.a LICENCES LGPL-2.1 GPL-3 GENERATOR TGZ MANUAL ON)
+    DISPLAY "Linux ${CMAKE_SYSTEM_PROCESSOR}" RUNTIME libc.a GENERATOR TGZ MANUAL ON)
 cilindro_platform(windows SUFFIX win64 PROGRAM_DIR . TEXTS .txt LINE_END CRLF
-    DISPLAY "64-bit Windows" RUNTIME libwinpthread.a LICENCES GPL-3 GENERATOR ZIP MANUAL OFF)
+    DISPLAY "64-bit Windows" RUNTIME libwinpthread.a GENERATOR ZIP MANUAL OFF)
 
 # cilindro_platform_text(SOURCE NAME): SOURCE as this platform's text NAME
 # (a path below cilindro_texts_dir, the build tree's texts/), its lines ended
