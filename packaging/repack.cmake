@@ -8,11 +8,11 @@
 # be left there.
 #   repack_failed(PACKAGE MESSAGE...)  removes PACKAGE and stops, saying MESSAGE;
 #   repack_run(PACKAGE COMMAND...)     runs COMMAND, or repack_failed.
+get_filename_component(repack_script "${CMAKE_PARENT_LIST_FILE}" NAME)
 function(repack_failed package)
     file(REMOVE ${package})
     list(JOIN ARGN "" message)
-    get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME)
-    message(FATAL_ERROR "${script}: ${package}: ${message}; the package is removed")
+    message(FATAL_ERROR "${repack_script}: ${package}: ${message}; the package is removed")
 endfunction()
 function(repack_run package)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_QUIET)
