@@ -100,8 +100,41 @@ endif()
 @layouts_code@foreach(variable @layout_variables@)
     set(${variable} ${${variable}_${cilindro_layout}})
 endforeach()
+# cilindro_make_folders(DIR...): each folder DIR (below the prefix, or
+# absolute) that the install lacks, and each that it lacks above it, made
+# with CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS.
+function(cilindro_make_folders)
+    foreach(dir IN LISTS ARGN)
+        if(NOT IS_ABSOLUTE "${dir}")
+            set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
+        endif()
+        cmake_path(NORMAL_PATH dir)
+        string(REGEX REPLACE "(.)/$" "\\1" dir "$ENV{DESTDIR}${dir}")
+        set(missing "")
+        while(NOT EXISTS "${dir}")
+            list(PREPEND missing "${dir}")
+            cmake_path(GET dir PARENT_PATH dir)
+        endwhile()
+        foreach(folder IN LISTS missing)
+            file(MAKE_DIRECTORY "${folder}")
+            file(CHMOD "${folder}" DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+        endforeach()
+    endforeach()
+endfunction()
 ]] layout_code @ONLY)
 install(CODE "${layout_code}" ALL_COMPONENTS)
+
+# cilindro_install_folders(COMPONENT DIR...): the install of COMPONENT makes
+# the folders DIR that it lacks, those above them too, each rwxr-xr-x
+# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS), before the rules that follow
+# put files in them. CMake's install would make them itself with that mode,
+# but through mkdir, which the umask masks: rwx------ under umask 077. So
+# each rule below names its folders here first; a DIR may be a layout's
+# variable, as "\${VARIABLE}".
+function(cilindro_install_folders component)
+    list(JOIN ARGN "\" \"" dirs)
+    install(CODE "cilindro_make_folders(\"${dirs}\")" COMPONENT ${component})
+endfunction()
 
 # cilindro_install_strip(COMPONENT FILE FLAGS_VARIABLE): the install of
 # COMPONENT, where it strips, strips FILE, below the prefix, with the flags
@@ -119,6 +152,7 @@ endfunction()
 # installed by the name the platform gives it (packaging/platforms.cmake),
 # where that is not the build's, as a program (rwxr-xr-x): emscripten's
 # cilindro.js runs by name as cilindro.
+cilindro_install_folders(cilindro_program "\${cilindro_program_dir}")
 get_target_property(program_output_name cilindro_report OUTPUT_NAME)
 if(cilindro_program_name STREQUAL "${program_output_name}${CMAKE_EXECUTABLE_SUFFIX}")
     install(TARGETS cilindro_report RUNTIME DESTINATION "\${cilindro_program_dir}" COMPONENT cilindro_program)
@@ -128,14 +162,17 @@ else()
 endif()
 cilindro_install_strip(cilindro_program "\${cilindro_program_dir}/${cilindro_program_name}" cilindro_strip_program)
 if(cilindro_install_page)
+    cilindro_install_folders(cilindro_program ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${cilindro_install_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cilindro_program)
 endif()
 # The web page, where the build makes one (report/), with the texts: in the
 # archive at its top, where a user who unpacks it opens it.
 if(cilindro_page)
+    cilindro_install_folders(cilindro_program "\${cilindro_texts_dir_cilindro_program}")
     install(FILES ${cilindro_page} DESTINATION "\${cilindro_texts_dir_cilindro_program}" COMPONENT cilindro_program)
 endif()
 foreach(component IN LISTS texts_components)
+    cilindro_install_folders(${component} "\${cilindro_texts_dir_${component}}")
     install(FILES ${cilindro_install_texts} DESTINATION "\${cilindro_texts_dir_${component}}" COMPONENT ${component})
 endforeach()
 
@@ -143,6 +180,22 @@ endforeach()
 #   find_package(cilindro 1.0 CONFIG REQUIRED)
 #   target_link_libraries(app PRIVATE cilindro::geometry)
 include(CMakePackageConfigHelpers)
+# The headers' folders are those of their paths below the file set's base.
+get_target_property(headers cilindro_geometry HEADER_SET)
+get_target_property(header_base cilindro_geometry HEADER_DIRS)
+set(header_dirs "")
+foreach(header IN LISTS headers)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${header_base})
+    cmake_path(GET header PARENT_PATH header_dir)
+    list(APPEND header_dirs ${cilindro_include_dir}/${header_dir})
+endforeach()
+list(REMOVE_DUPLICATES header_dirs)
+set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(development_dirs ${CMAKE_INSTALL_LIBDIR} ${header_dirs} ${CILINDRO_INSTALL_CMAKEDIR} ${pc_dir})
+if(NOT CILINDRO_DEBIAN)
+    list(APPEND development_dirs ${CMAKE_INSTALL_DOCDIR})
+endif()
+cilindro_install_folders(cilindro_development ${development_dirs})
 install(TARGETS cilindro_geometry EXPORT cilindroTargets
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT cilindro_development
     FILE_SET HEADERS DESTINATION ${cilindro_include_dir} COMPONENT cilindro_development)
@@ -164,7 +217,6 @@ install(FILES ${package_config_dir}/cilindroConfig.cmake ${package_config_dir}/c
 # out as Debian's packages, it names the prefix itself, as Debian's own files
 # do, so that pkg-config knows the system's directories in it and leaves them
 # out.
-set(pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 if(CILINDRO_DEBIAN OR IS_ABSOLUTE ${pc_dir})
     set(pc_prefix ${CMAKE_INSTALL_PREFIX})
 else()
@@ -196,5 +248,6 @@ endif()
 # The archive's own texts, where an archive is made.
 foreach(text IN LISTS cilindro_archive_texts)
     cmake_path(GET text PARENT_PATH dir)
+    cilindro_install_folders(cilindro_archive ./${dir})
     install(FILES ${cilindro_texts_dir}/${text} DESTINATION ./${dir} COMPONENT cilindro_archive EXCLUDE_FROM_ALL)
 endforeach()

@@ -66,7 +66,8 @@ endmacro()
 # PREFIX_source and PREFIX_source_version; PREFIX_package is empty where no
 # Debian package ships it. Where the package says it is built from another
 # source package of GCC's (Built-Using), as a cross compiler's runtime is
-# built from the sources of GCC itself, that is its source.
+# built from the sources of GCC itself, that one and its version are
+# PREFIX_built_from and PREFIX_built_from_version, else these are empty.
 function(cilindro_debian_package prefix file)
     set(${prefix}_package "" PARENT_SCOPE)
     get_filename_component(file ${file} REALPATH)
@@ -85,14 +86,47 @@ function(cilindro_debian_package prefix file)
     list(GET fields 2 source_version)
     execute_process(COMMAND ${DPKG_QUERY} --show "--showformat=\${Built-Using}" ${package}
         OUTPUT_VARIABLE built_using COMMAND_ERROR_IS_FATAL ANY)
+    set(built_from "")
+    set(built_from_version "")
     if(built_using MATCHES "(^|, )(gcc-[0-9]+) \\(= ([^)]+)\\)")
-        set(source ${CMAKE_MATCH_2})
-        set(source_version ${CMAKE_MATCH_3})
+        set(built_from ${CMAKE_MATCH_2})
+        set(built_from_version ${CMAKE_MATCH_3})
     endif()
-    set(${prefix}_package ${package} PARENT_SCOPE)
-    set(${prefix}_version ${version} PARENT_SCOPE)
-    set(${prefix}_source ${source} PARENT_SCOPE)
-    set(${prefix}_source_version ${source_version} PARENT_SCOPE)
+    foreach(field package version source source_version built_from built_from_version)
+        set(${prefix}_${field} ${${field}} PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+# cilindro_archive_fetch(VAR SOURCE VERSION): VAR, the line that tells the
+# platform's user where to get the source package SOURCE of VERSION, the
+# platform's piece fetch (archive/PLATFORM/fetch.in).
+function(cilindro_archive_fetch var source source_version)
+    string(REPLACE ":" "%3A" source_url_version "${source_version}")
+    cilindro_archive_pieces("" fetch)
+    string(STRIP "${archive_fetch}" fetch)
+    set(${var} "${fetch}" PARENT_SCOPE)
+endfunction()
+
+# cilindro_archive_sources(PREFIX): PREFIX_sources, the end of the sentence
+# of NOTICES that names where the sources of the package PREFIX (as
+# cilindro_debian_package read it) are, with the lines that fetch each:
+# its source package, or where it is built from another's, both.
+function(cilindro_archive_sources prefix)
+    set(source ${${prefix}_source})
+    set(source_version ${${prefix}_source_version})
+    cilindro_archive_fetch(fetch ${source} ${source_version})
+    set(built_from ${${prefix}_built_from})
+    if("${built_from}" STREQUAL "")
+        set(text "Debian's source package ${source} ${source_version}:\n      ${fetch}")
+    else()
+        set(built_from_version ${${prefix}_built_from_version})
+        cilindro_archive_fetch(fetch_built_from ${built_from} ${built_from_version})
+        string(CONCAT text "GCC's, in Debian's source package ${built_from}\n"
+            "  ${built_from_version}, which the package's own source package,\n"
+            "  ${source} ${source_version}, builds for this platform (as its\n"
+            "  Built-Using field says):\n      ${fetch_built_from}\n      ${fetch}")
+    endif()
+    set(${prefix}_sources "${text}" PARENT_SCOPE)
 endfunction()
 
 # The archive is made only by this project's own packing, for a platform
@@ -130,20 +164,36 @@ if(PROJECT_IS_TOP_LEVEL AND cilindro_platform AND NOT CILINDRO_DEBIAN AND DPKG_Q
     endforeach()
 endif()
 if(archive_ready)
+    # Each runtime's copyright file, and each licence of the system's
+    # (/usr/share/common-licenses) that one of them refers to, by its name
+    # there; NOTICES lists them.
     set(packages "")
     foreach(piece IN LISTS archive_runtime_pieces)
         list(APPEND packages ${${piece}_package})
     endforeach()
     list(REMOVE_DUPLICATES packages)
+    set(licences "")
     foreach(package IN LISTS packages)
-        cilindro_archive_text(/usr/share/doc/${package}/copyright licences/${package}.copyright${archive_text})
+        set(copyright /usr/share/doc/${package}/copyright)
+        cilindro_archive_text(${copyright} licences/${package}.copyright${archive_text})
+        file(READ ${copyright} text)
+        string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9._+-]*[A-Za-z0-9_+-]" named "${text}")
+        list(TRANSFORM named REPLACE "^/usr/share/common-licenses/" "")
+        list(APPEND licences ${named})
     endforeach()
-    foreach(licence IN LISTS cilindro_platform_licences)
+    list(REMOVE_DUPLICATES licences)
+    list(SORT licences)
+    set(archive_licence_list "")
+    foreach(licence IN LISTS licences)
         cilindro_archive_text(/usr/share/common-licenses/${licence} licences/${licence}${archive_text})
+        string(APPEND archive_licence_list "    licences/${licence}${archive_text}\n")
+    endforeach()
+    foreach(piece IN LISTS archive_runtime_pieces)
+        cilindro_archive_sources(${piece})
     endforeach()
     # The README's pieces are paragraphs, NOTICES's the items of its list,
     # one for each runtime, in the order of the platform's entry.
-    cilindro_archive_pieces("\n" run manual)
+    cilindro_archive_pieces("\n" run manual sources)
     cilindro_archive_pieces("" ${archive_runtime_pieces})
     set(archive_runtimes "")
     foreach(piece IN LISTS archive_runtime_pieces)

@@ -10,9 +10,10 @@
 #   folder    the archive's folder, which holds all it packs;
 #   program   the program in that folder;
 #   texts     the end of the names of the archive's texts;
-#   platform  the platform it is made for, as platforms.cmake names it.
-# A build laid out as Debian's packages names only their files; a build that
-# makes no package, none.
+#   platform  the platform it is made for, as platforms.cmake names it;
+#   programs  the programs its packing needs, PROGRAM=PACKAGE (above).
+# A build laid out as Debian's packages names only their files and its
+# programs; a build that makes no package, only its programs.
 set(CPACK_PACKAGE_NAME cilindro)
 set(CPACK_PACKAGE_VENDOR "The cilindro authors")
 set(CPACK_PACKAGE_CONTACT ${CILINDRO_MAINTAINER})
@@ -22,6 +23,8 @@ set(CPACK_PACKAGE_FILE_NAME cilindro-${PROJECT_VERSION}-${cilindro_platform_suff
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Both of Debian's packages are built from one source package, this project's.
+set(CPACK_DEBIAN_PACKAGE_SOURCE ${CPACK_PACKAGE_NAME})
 # Debian's packages, a component each: COMPONENT=PACKAGE=SECTION.
 set(cilindro_debian_packages cilindro_program=cilindro=math cilindro_development=libcilindro-dev=libdevel)
 
@@ -39,11 +42,32 @@ of a circle. CMake projects find it as the package cilindro, other builds
 through pkg-config; either way the flags that keep the measures exact come
 with it.")
 
+# The programs that each of CPack's generators needs besides CPack, as
+# PROGRAM=PACKAGE: Debian's packages, dpkg-deb and CPack's reading of the
+# program's shared libraries (dpkg-shlibdeps, and file); the archive packed
+# anew (archive_repack.cmake) with tar and gzip, or strip-nondeterminism.
+set(packing_DEB dpkg=dpkg dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file gzip=gzip)
+set(packing_TGZ tar=tar gzip=gzip)
+set(packing_ZIP strip-nondeterminism=strip-nondeterminism)
+set(generator "")
+if(CILINDRO_DEBIAN)
+    set(generator DEB)
+elseif(archive_ready)
+    set(generator ${cilindro_platform_generator})
+endif()
+foreach(entry IN LISTS packing_${generator})
+    string(REPLACE "=" ";" entry ${entry})
+    list(GET entry 0 program)
+    list(GET entry 1 package)
+    string(TOUPPER ${program} var)
+    string(REPLACE "-" "_" var ${var})
+    cilindro_packing_program(${var} ${program} ${package})
+endforeach()
+
 # Each package's name, section and file, named as Debian names it, for the
 # architecture of the machine that builds it.
 set(packed "")
-if(CILINDRO_DEBIAN)
-    find_program(DPKG dpkg REQUIRED)
+if(CILINDRO_DEBIAN AND DPKG)
     execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     foreach(package IN LISTS cilindro_debian_packages)
@@ -66,6 +90,7 @@ elseif(archive_ready)
         "folder=${CPACK_PACKAGE_FILE_NAME}\n" "program=${archive_program}\n" "texts=${archive_text}\n"
         "platform=${cilindro_platform}\n")
 endif()
+string(APPEND packed "programs=${cilindro_packing_programs}\n")
 string(REPLACE ";" " " packed "${packed}")
 file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packages.txt CONTENT "${packed}" @ONLY)
 

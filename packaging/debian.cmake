@@ -6,10 +6,7 @@
 # changelog and the manual page compressed, in cilindro_install_texts and
 # cilindro_install_page. Each package has its own copy of the texts (the
 # install rules put them in each one's documentation directory).
-find_program(GZIP gzip)
-if(NOT GZIP)
-    message(FATAL_ERROR "CILINDRO_DEBIAN needs gzip")
-endif()
+cilindro_packing_program(GZIP gzip gzip)
 # cilindro_gzip(NAME SOURCE): NAME.gz in this directory's build tree, SOURCE
 # compressed as Debian wants it (best, and no name or time stamp in it).
 function(cilindro_gzip name source)

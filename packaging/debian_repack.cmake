@@ -4,27 +4,34 @@
 # After CPack has made Debian's packages: builds each anew with dpkg-deb, as
 # Debian builds its own, so that the same sources give the same bytes from
 # every build: owned by root, every time SOURCE_DATE_EPOCH at most, the ar
-# members' modes dpkg-deb's own rather than the umask's, and both compressed
-# alike, with xz. The development package is marked Multi-Arch: same, so that
+# members' modes dpkg-deb's own rather than the umask's, every folder
+# rwxr-xr-x (CPack makes the prefix's, /usr, itself, with the umask's mode),
+# and both compressed alike, with xz. The development package is marked Multi-Arch: same, so that
 # it installs beside itself for another architecture (its files of one
 # architecture are in that architecture's directories), which CPack cannot
 # say itself.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     get_filename_component(name ${package} NAME)
     set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
     file(REMOVE_RECURSE ${tree})
-    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    repack_run(${package} ${DPKG_DEB} --raw-extract ${package} ${tree})
+    file(GLOB_RECURSE folders LIST_DIRECTORIES true ${tree}/*)
+    foreach(folder IN ITEMS ${tree} LISTS folders)
+        if(IS_DIRECTORY ${folder} AND NOT IS_SYMLINK ${folder})
+            file(CHMOD ${folder} DIRECTORY_PERMISSIONS ${cilindro_folder_permissions})
+        endif()
+    endforeach()
     if(name MATCHES "^libcilindro-dev_")
         file(READ ${tree}/DEBIAN/control control)
         string(REGEX REPLACE "(Architecture: [^\n]+\n)" "\\1Multi-Arch: same\n" control "${control}")
         if(NOT control MATCHES "\nMulti-Arch: same\n")
-            message(FATAL_ERROR "${package}: its control file has no Architecture field to follow")
+            repack_failed(${package} "its control file has no Architecture field to follow")
         endif()
         file(WRITE ${tree}/DEBIAN/control "${control}")
     endif()
-    execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build ${tree} ${package}
-        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    repack_run(${package} ${DPKG_DEB} --root-owner-group -Zxz --build ${tree} ${package})
     file(REMOVE_RECURSE ${tree})
 endforeach()

@@ -17,10 +17,8 @@
 #   DISPLAY      the platform as the archive's README names it;
 #   RUNTIMES     the runtimes that the static program links in, as
 #                PIECE=FILE: a file of each, whose Debian package its NOTICES
-#                name in the item PIECE (archive.cmake), in this order;
-#   LICENCES     the licences of /usr/share/common-licenses that the
-#                runtimes' copyright files refer to for what the program
-#                links in, packed beside them;
+#                name in the item PIECE (archive.cmake), in this order, with
+#                the licences its copyright file refers to;
 #   GENERATOR    CPack's generator of the archive;
 #   MANUAL       ON where the platform reads manual pages: an install, and
 #                the archive, then carry the program's page.
@@ -42,8 +40,12 @@ function(cilindro_platform name)
         return()
     endif()
     set(fields SUFFIX PROGRAM_DIR PROGRAM_SUFFIX STRIP TEXTS LINE_END DISPLAY GENERATOR MANUAL)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "${fields}" "RUNTIMES;LICENCES")
-    foreach(field IN LISTS fields ITEMS RUNTIMES LICENCES)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "${fields}" RUNTIMES)
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "The platform ${name} has fields that are none of ${fields} RUNTIMES: "
+                            "${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    foreach(field IN LISTS fields ITEMS RUNTIMES)
         string(TOLOWER ${field} variable)
         set(cilindro_platform_${variable} "${arg_${field}}" PARENT_SCOPE)
     endforeach()
@@ -52,10 +54,9 @@ endfunction()
 
 cilindro_platform(linux SUFFIX linux-${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR bin PROGRAM_SUFFIX "" STRIP ON
     TEXTS "" LINE_END LF DISPLAY "Linux ${CMAKE_SYSTEM_PROCESSOR}" RUNTIMES runtime=libc.a gcc=libstdc++.a
-    LICENCES LGPL-2.1 GPL-3 GENERATOR TGZ MANUAL ON)
+    GENERATOR TGZ MANUAL ON)
 cilindro_platform(windows SUFFIX win64 PROGRAM_DIR . PROGRAM_SUFFIX .exe STRIP ON TEXTS .txt LINE_END CRLF
-    DISPLAY "64-bit Windows" RUNTIMES runtime=libwinpthread.a gcc=libstdc++.a LICENCES GPL-3 GENERATOR ZIP
-    MANUAL OFF)
+    DISPLAY "64-bit Windows" RUNTIMES runtime=libwinpthread.a gcc=libstdc++.a GENERATOR ZIP MANUAL OFF)
 # WebAssembly: the program is one JavaScript file with its WebAssembly inside
 # and an interpreter line (cmake/wasm32-unknown-emscripten.cmake), which runs
 # by name where Node.js is installed, so it is named as a program, at the top
@@ -64,7 +65,7 @@ cilindro_platform(windows SUFFIX win64 PROGRAM_DIR . PROGRAM_SUFFIX .exe STRIP O
 # compiler-rt, dlmalloc, and its JavaScript library.
 cilindro_platform(emscripten SUFFIX ${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR . PROGRAM_SUFFIX "" STRIP OFF
     TEXTS "" LINE_END LF DISPLAY "WebAssembly, for Node.js and web browsers" RUNTIMES runtime=libc.a
-    LICENCES Apache-2.0 GENERATOR TGZ MANUAL OFF)
+    GENERATOR TGZ MANUAL OFF)
 
 # The program's name as installed and packed.
 get_target_property(program_name cilindro_report OUTPUT_NAME)

@@ -5,17 +5,35 @@
 # packages/cilindro-VERSION.tar.gz in the build tree, beside CPack's packages,
 # with exactly the files git tracks at HEAD, in the folder cilindro-VERSION,
 # and its SHA-256 sum beside it, cilindro-VERSION.tar.gz.sha256, for
-# sha256sum -c. It needs a git checkout: a build from the release itself makes
-# none.
-find_package(Git QUIET)
-if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    set(source_release cilindro-${PROJECT_VERSION})
-    add_custom_target(cilindro_source_release
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${cilindro_packages_dir}
-        COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=${source_release}/
-                --output=${cilindro_packages_dir}/${source_release}.tar.gz HEAD
-        COMMAND ${CMAKE_COMMAND} -DFILES=${cilindro_packages_dir}/${source_release}.tar.gz
-                -DOUTPUT=${cilindro_packages_dir}/${source_release}.tar.gz.sha256
-                -P ${CMAKE_CURRENT_SOURCE_DIR}/sha256sums.cmake
-        COMMENT "Making the source release packages/${source_release}.tar.gz from HEAD" VERBATIM)
+# sha256sum -c. It is the same bytes whatever the maker's git configuration:
+# git archive writes a plain tar with the files as git has them (no line
+# ends converted, modes rw-r--r-- and rwxr-xr-x), which archive_repack.cmake
+# packs anew as it packs the archive of the program: every member at the
+# release's time, SOURCE_DATE_EPOCH (the caller's, or else the changelog's),
+# owned by 0/0, compressed as gzip.cmake compresses. It needs a git
+# checkout: a build from the release itself makes none.
+if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    return()
 endif()
+cilindro_packing_program(GIT git git)
+cilindro_packing_program(TAR tar tar)
+cilindro_packing_program(GZIP gzip gzip)
+set(source_release cilindro-${PROJECT_VERSION})
+set(source_tar ${CMAKE_CURRENT_BINARY_DIR}/${source_release}.tar)
+if(cilindro_packing_missing)
+    add_custom_target(cilindro_source_release COMMAND ${CMAKE_COMMAND} -E echo "${cilindro_packing_missing}"
+        COMMAND ${CMAKE_COMMAND} -E false VERBATIM)
+    return()
+endif()
+add_custom_target(cilindro_source_release
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${cilindro_packages_dir}
+    COMMAND ${GIT} -C ${PROJECT_SOURCE_DIR} -c core.autocrlf=false -c core.eol=lf -c tar.umask=0022
+            archive --format=tar --prefix=${source_release}/ --output=${source_tar} HEAD
+    COMMAND ${CMAKE_COMMAND} -DTAR=${TAR} -DGZIP=${GZIP} -DDEFAULT_SOURCE_DATE_EPOCH=${CILINDRO_SOURCE_DATE_EPOCH}
+            -DSOURCE=${source_tar} -DOUTPUT=${cilindro_packages_dir}/${source_release}.tar.gz -DTREE=${PROJECT_BINARY_DIR}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/archive_repack.cmake
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${source_tar}
+    COMMAND ${CMAKE_COMMAND} -DFILES=${cilindro_packages_dir}/${source_release}.tar.gz
+            -DOUTPUT=${cilindro_packages_dir}/${source_release}.tar.gz.sha256
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/sha256sums.cmake
+    COMMENT "Making the source release packages/${source_release}.tar.gz from HEAD" VERBATIM)
