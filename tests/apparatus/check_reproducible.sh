@@ -6,12 +6,15 @@
 # scratch tree of its own, with stand-ins (stubs.sh's) first on PATH for cmake
 # (the listing of the packing presets, which it reads through the real
 # tests/cmake/presets.cmake, and the source release's build, which writes
-# the release's bytes from the case's data), git, reprotest, diffoscope and
-# unshare, and checks for each case of a table how it ends, what it says, and
-# which presets it gives reprotest: each listed one when all is the same
-# bytes; a failure when one preset, or the source release, differs; and a
-# stop before it builds anything when CMake lists no packing preset. Nothing
-# real is built.
+# the release's bytes from the case's data), cpack (which packs a preset's
+# bytes, or others under umask 077 or as nobody where the case says so),
+# git, reprotest (whose first build packs the preset's bytes), setpriv and
+# chown (which change no user), diffoscope and unshare, and checks for each
+# case of a table how it ends, what it says, and which presets it gives
+# reprotest: each listed one when all is the same bytes; a failure when one
+# preset differs between reprotest's builds, under umask 077 or built by
+# nobody, or the source release differs; and a stop before it builds anything
+# when CMake lists no packing preset. Nothing real is built.
 #
 #   tests/apparatus/check_reproducible.sh .ci/check-reproducible CMAKE    CMAKE: a real cmake
 
@@ -51,15 +54,36 @@ stub "$stubs/cmake" 'case "$*" in
     ;;
 *) echo "cmake $*" >>"$log" ;;
 esac'
-# A clone is an empty folder; reprotest fails for a preset named in $data/differs.
+# A clone is an empty folder. A preset's packages are its name, written into
+# build/PRESET/packages: reprotest's first build writes them into its store
+# and it fails for a preset named in $data/differs; cpack writes other bytes
+# under umask 077 for one named there as umask:PRESET, and as nobody (whom
+# setpriv names in the environment, since it cannot change the user) for one
+# named as nobody:PRESET.
 stub "$stubs/git" 'echo "git $*" >>"$log"
 case "$1" in
 clone) mkdir -p "${@: -1}" ;;
 rev-parse) echo 0123456789abcdef ;;
 esac'
 stub "$stubs/reprotest" '[[ $* =~ --preset\ ([^ ]+) ]]
-echo "reprotest ${BASH_REMATCH[1]}" >>"$log"
-! grep -qx "${BASH_REMATCH[1]}" "$data/differs"'
+preset=${BASH_REMATCH[1]}
+echo "reprotest $preset" >>"$log"
+[[ $* =~ --store-dir=([^ ]+) ]]
+packages=${BASH_REMATCH[1]}/control/source-root/build/$preset/packages
+mkdir -p "$packages"
+echo "$preset" >"$packages/cilindro-$preset.tar.gz"
+! grep -qx "$preset" "$data/differs"'
+stub "$stubs/cpack" '[[ $* =~ --preset\ ([^ ]+) ]]
+preset=${BASH_REMATCH[1]}
+echo "cpack $* ($(umask)${STANDIN_USER:+, $STANDIN_USER})" >>"$log"
+bytes=$preset
+if [[ $(umask) == 0077 ]] && grep -qx "umask:$preset" "$data/differs"; then bytes="$preset under 077"; fi
+if [[ ${STANDIN_USER:-} == nobody ]] && grep -qx "nobody:$preset" "$data/differs"; then bytes="$preset by nobody"; fi
+mkdir -p "build/$preset/packages"
+echo "$bytes" >"build/$preset/packages/cilindro-$preset.tar.gz"'
+stub "$stubs/setpriv" 'while [[ $1 == --* ]]; do shift; done
+STANDIN_USER=nobody exec "$@"'
+stub "$stubs/chown" 'echo "chown $*" >>"$log"'
 stub "$stubs/diffoscope" 'echo "diffoscope" >>"$log"'
 stub "$stubs/unshare" 'exit 1'
 
@@ -94,6 +118,8 @@ check() {
 #     case                              packing           differs release ends presets          the line it writes
 check "every artifact the same twice"   "default deb"     ""      same    0    "default deb"    "check-reproducible: every artifact the same bytes twice"
 check "a preset differs"                "default deb"     deb     same    1    "default deb"    "check-reproducible: differs between two builds: deb"
+check "a preset differs under umask 077" "default deb"    umask:deb same  1    "default deb"    "check-reproducible: differs between two builds: deb under umask 077"
+check "a preset differs built by nobody" "default deb"    nobody:default same 1 "default deb"   "check-reproducible: differs between two builds: default built by nobody"
 check "the source release differs"      "default"         ""      zone    1    "default"        "check-reproducible: differs between two builds: source release cilindro-1.0.0.tar.gz"
 check "no packing preset"               ""                ""      same    1    ""               ".ci/check-reproducible: CMake lists no packing preset"
 
