@@ -15,6 +15,7 @@
 #include "support/case_name.h"
 #include "support/child_process.h"
 #include "support/entry_prompts.h"
+#include "support/text_mode.h"
 
 namespace {
 
