@@ -76,18 +76,19 @@ function entryCases() {
       cases.push({ table, name, input });
     }
   }
-  run(casesProgram, ["--check"], cases.map(({ table, name, input }) => `${table}\0${name}\0${input}\0`).join(""));
+  const givenBack = cases.map(({ table, name, input }) => `${table}\0${name}\0${input}\0`).join("");
+  run(casesProgram, ["--check"], givenBack, `the ${cases.length} cases read`);
   return cases.map(({ table, name, input }) => ({ name: `${table}.${name}`, input }));
 }
 
 // What `program`, a program of the build, writes under Node.js given `input`
 // and then the end of its input (for the entry program, what the page must
 // show); it must exit 0 and write nothing on its standard error.
-function run(program, args, input) {
+function run(program, args, input, given = shown(input)) {
   const options = { input, encoding: "utf8", timeout: 30000 };
   const result = childProcess.spawnSync(process.execPath, [program, ...args], options);
   if (result.status !== 0 || result.stderr !== "") {
-    throw new Error(`${[program, ...args].join(" ")} given ${shown(input)}: status ${result.status}, ` +
+    throw new Error(`${[program, ...args].join(" ")} given ${given}: status ${result.status}, ` +
       `${shown(result.stderr)}`);
   }
   return result.stdout;
@@ -263,6 +264,12 @@ function judge(result, report, cases) {
 
 async function main() {
   const report = fs.readFileSync(reportFile, "utf8");
+  // The entry's cases, and what the entry program writes given each: before
+  // the clock starts, which an error here would leave running.
+  const cases = engine === "chromium-file" ? [] : entryCases();
+  for (const c of cases) {
+    c.output = run(entryProgram, [], c.input);
+  }
   let browserEnded = () => {};
   const ended = new Promise((resolve) => {
     browserEnded = resolve;
@@ -287,7 +294,6 @@ async function main() {
     return;
   }
 
-  const cases = entryCases().map((c) => ({ ...c, output: run(entryProgram, [], c.input) }));
   let running;
   const server = serve(
     cases.map(({ name, input }) => ({ name, input })),
