@@ -14,6 +14,7 @@
 
 #include "support/case_name.h"
 #include "support/child_process.h"
+#include "support/text_mode.h"
 
 namespace {
 

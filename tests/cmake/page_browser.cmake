@@ -6,7 +6,7 @@
 # below the build tree, made empty before and removed after:
 #
 #   cmake -DTREE=DIR -DSCRATCH=DIR -DENGINE=NAME -DNAMES=PROGRAM... -DPATHS=DIR... -DPACKAGE=NAME
-#         [-DHELPERS=PROGRAM=PACKAGE...] -DNODE=FILE -DDRIVER=FILE -DPAGE=FILE -DHARNESS=FILE -DREPORT=FILE -DENTRY=FILE -DTABLES=FILE...
+#         [-DHELPERS=PROGRAM=PACKAGE...] -DNODE=FILE -DDRIVER=FILE -DPAGE=FILE -DHARNESS=FILE -DREPORT=FILE -DENTRY=FILE -DCASES=FILE
 #         -P page_browser.cmake
 #
 # The browser is the first of NAMES found on PATH or in the folders that the
@@ -17,7 +17,7 @@
 # the caller's home.
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
-foreach(variable IN ITEMS ENGINE NAMES PACKAGE NODE DRIVER PAGE HARNESS REPORT ENTRY TABLES)
+foreach(variable IN ITEMS ENGINE NAMES PACKAGE NODE DRIVER PAGE HARNESS REPORT ENTRY CASES)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "page_browser.cmake: -D${variable}=... is required")
     endif()
@@ -58,7 +58,7 @@ set(ENV{XDG_RUNTIME_DIR} ${SCRATCH}/runtime)
 set(ENV{TMPDIR} ${SCRATCH}/tmp)
 
 execute_process(COMMAND ${NODE} ${DRIVER} ${ENGINE} ${browser} ${SCRATCH} ${PAGE} ${HARNESS} ${REPORT} ${ENTRY}
-    ${TABLES} RESULT_VARIABLE status)
+    ${CASES} RESULT_VARIABLE status)
 file(REMOVE_RECURSE ${SCRATCH})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "The page's test in ${ENGINE} failed (${status})")

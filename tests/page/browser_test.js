@@ -4,13 +4,14 @@
 // One browser's test of the page cilindro.html, under Node.js alone (no npm
 // package, no WebDriver), as tests/cmake/page_browser.cmake runs it:
 //
-//   node browser_test.js ENGINE BROWSER SCRATCH PAGE HARNESS REPORT ENTRY TABLES...
+//   node browser_test.js ENGINE BROWSER SCRATCH PAGE HARNESS REPORT ENTRY CASES
 //
 // ENGINE is chromium, firefox or webkit, BROWSER its program; SCRATCH an empty
 // folder of the test's own, for the browser's profile and its log; PAGE the
 // page, HARNESS the tests' page (harness.html), REPORT the report's bytes
 // (tests/data/report.txt), ENTRY the console entry program of the WebAssembly
-// build (cerchio_da_console.js), TABLES the entry's test sources.
+// build (cerchio_da_console.js), CASES the program of that build that prints
+// the entry's cases (cilindro_page_entry_cases.js, from entry_cases.cpp).
 //
 // A server of its own on 127.0.0.1, on a port the system picks, serves the
 // harness (/), the page (/cilindro.html) and the entry's cases
@@ -35,7 +36,7 @@ const http = require("http");
 const path = require("path");
 
 const timeLimit = 120000;  // ms for the browser to start, run every check and post
-const [engine, browser, scratch, page, harness, reportFile, entryProgram, ...tables] = process.argv.slice(2);
+const [engine, browser, scratch, page, harness, reportFile, entryProgram, casesProgram] = process.argv.slice(2);
 const failures = [];
 
 function fail(message) {
@@ -53,51 +54,44 @@ function expectEqual(what, actual, expected) {
   }
 }
 
-// The console entry's cases, as its tests have them: each row of their
-// tables entries[] and sessions[] begins with its name and its input, two
-// string literals, which are read here so that every row is run in the page.
+// The console entry's cases, as its tests have them: the rows of their tables
+// entries[] and sessions[], each its table, name and input, as the cases
+// program prints them under Node.js. What is read here is given back to the
+// program, which holds it to the tables (every case, in order, byte for
+// byte), so that the page is given each input the tests give.
 function entryCases() {
+  const printed = run(casesProgram, [], "");
+  let tables;
+  try {
+    tables = JSON.parse(printed);
+  } catch (error) {
+    throw new Error(`${casesProgram} printed what is not JSON: ${error.message}`);
+  }
   const cases = [];
-  const found = new Set();
-  for (const file of tables) {
-    const source = fs.readFileSync(file, "utf8");
-    for (const [, table, rows] of source.matchAll(/\b(?:Entry|Session) (entries|sessions)\[\] = \{([\s\S]*?)\n\};/g)) {
-      found.add(table);
-      for (const [, name, literal] of rows.matchAll(/\{\s*"(\w+)",\s*"((?:[^"\\]|\\.)*)"/g)) {
-        cases.push({ name: `${table}.${name}`, input: unescape(literal) });
-      }
-    }
-  }
   for (const table of ["entries", "sessions"]) {
-    if (!found.has(table)) {
-      throw new Error(`no table ${table}[] of the entry's cases in ${tables.join(", ")}`);
+    if (!Array.isArray(tables[table])) {
+      throw new Error(`${casesProgram} printed no table ${table}`);
+    }
+    for (const { name, input } of tables[table]) {
+      cases.push({ table, name, input });
     }
   }
-  return cases;
+  const givenBack = cases.map(({ table, name, input }) => `${table}\0${name}\0${input}\0`).join("");
+  run(casesProgram, ["--check"], givenBack, `the ${cases.length} cases read`);
+  return cases.map(({ table, name, input }) => ({ name: `${table}.${name}`, input }));
 }
 
-// A C++ string literal's text, for the escapes the tables use.
-function unescape(literal) {
-  const simple = { n: "\n", t: "\t", r: "\r", '"': '"', "\\": "\\" };
-  return literal.replace(/\\(x[0-9a-fA-F]{1,2}|.)/g, (escape, code) => {
-    if (code.startsWith("x")) {
-      return String.fromCharCode(parseInt(code.slice(1), 16));
-    }
-    if (!(code in simple)) {
-      throw new Error(`the escape ${escape} in ${literal} is not read here`);
-    }
-    return simple[code];
-  });
-}
-
-// What the entry program writes under Node.js given `input` and then the end
-// of its input.
-function entryUnderNode(input) {
-  const run = childProcess.spawnSync(process.execPath, [entryProgram], { input, encoding: "utf8", timeout: 30000 });
-  if (run.status !== 0 || run.stderr !== "") {
-    throw new Error(`${entryProgram} given ${shown(input)}: status ${run.status}, ${shown(run.stderr)}`);
+// What `program`, a program of the build, writes under Node.js given `input`
+// and then the end of its input (for the entry program, what the page must
+// show); it must exit 0 and write nothing on its standard error.
+function run(program, args, input, given = shown(input)) {
+  const options = { input, encoding: "utf8", timeout: 30000 };
+  const result = childProcess.spawnSync(process.execPath, [program, ...args], options);
+  if (result.status !== 0 || result.stderr !== "") {
+    throw new Error(`${[program, ...args].join(" ")} given ${given}: status ${result.status}, ` +
+      `${shown(result.stderr)}`);
   }
-  return run.stdout;
+  return result.stdout;
 }
 
 // The browser's command, as root as well as as any other user: Chromium's own
@@ -270,6 +264,12 @@ function judge(result, report, cases) {
 
 async function main() {
   const report = fs.readFileSync(reportFile, "utf8");
+  // The entry's cases, and what the entry program writes given each: before
+  // the clock starts, which an error here would leave running.
+  const cases = engine === "chromium-file" ? [] : entryCases();
+  for (const c of cases) {
+    c.output = run(entryProgram, [], c.input);
+  }
   let browserEnded = () => {};
   const ended = new Promise((resolve) => {
     browserEnded = resolve;
@@ -294,7 +294,6 @@ async function main() {
     return;
   }
 
-  const cases = entryCases().map((c) => ({ ...c, output: entryUnderNode(c.input) }));
   let running;
   const server = serve(
     cases.map(({ name, input }) => ({ name, input })),

@@ -18,20 +18,4 @@ std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
     return os << ", stdout \"" << outcome.out << "\", stderr \"" << outcome.err << '"';
 }
 
-std::string text_mode(std::string_view text) {
-#ifdef _WIN32
-    std::string lines;
-    lines.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\n') {
-            lines += '\r';
-        }
-        lines += c;
-    }
-    return lines;
-#else
-    return std::string{text};
-#endif
-}
-
 }  // namespace testing_support

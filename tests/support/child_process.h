@@ -37,10 +37,6 @@ struct Outcome {
 
 std::ostream& operator<<(std::ostream& os, const Outcome& outcome);
 
-// `text` as a program of this platform writes it to a stream in text mode:
-// each line end is the platform's, LF on POSIX systems and CR LF on Windows.
-std::string text_mode(std::string_view text);
-
 // A program run as a separate process, its standard input a pipe the test
 // writes to, its standard error (and by default its standard output) pipes the
 // test reads. argv[0] is the program to start: a path, or a name
