@@ -27,22 +27,23 @@ if(NOT cilindro_emcc OR NOT cilindro_node)
     message(FATAL_ERROR "The WebAssembly target needs emscripten's emcc and Node.js (Debian's packages emscripten "
                         "and nodejs)")
 endif()
-execute_process(COMMAND ${cilindro_emcc} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
-if(failed OR NOT version MATCHES "^emcc [^\n]* ([0-9]+\\.[0-9]+\\.[0-9]+)")
-    message(FATAL_ERROR "${cilindro_emcc} --version names no version: ${version}")
-endif()
-if(CMAKE_MATCH_1 VERSION_LESS cilindro_emscripten_minimum)
-    message(FATAL_ERROR "emscripten ${CMAKE_MATCH_1} is older than ${cilindro_emscripten_minimum}, the oldest the "
-                        "WebAssembly target is built with")
-endif()
-execute_process(COMMAND ${cilindro_node} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
-if(failed OR NOT version MATCHES "^v([0-9]+\\.[0-9]+\\.[0-9]+)")
-    message(FATAL_ERROR "${cilindro_node} --version names no version: ${version}")
-endif()
-if(CMAKE_MATCH_1 VERSION_LESS cilindro_node_minimum)
-    message(FATAL_ERROR "Node.js ${CMAKE_MATCH_1} is older than ${cilindro_node_minimum}, the oldest that runs the "
-                        "WebAssembly target's programs")
-endif()
+# cilindro_require_version(NAME PROGRAM PATTERN MINIMUM WHY): PROGRAM's
+# version, the group of PATTERN in what PROGRAM --version prints, is MINIMUM
+# or later, or the configure stops, naming the program as NAME, its version,
+# and the MINIMUM, WHY.
+function(cilindro_require_version name program pattern minimum why)
+    execute_process(COMMAND ${program} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+    if(failed OR NOT version MATCHES "${pattern}")
+        message(FATAL_ERROR "${program} --version names no version: ${version}")
+    endif()
+    if(CMAKE_MATCH_1 VERSION_LESS minimum)
+        message(FATAL_ERROR "${name} ${CMAKE_MATCH_1} is older than ${minimum}, ${why}")
+    endif()
+endfunction()
+cilindro_require_version(emscripten ${cilindro_emcc} "^emcc [^\n]* ([0-9]+\\.[0-9]+\\.[0-9]+)"
+    ${cilindro_emscripten_minimum} "the oldest the WebAssembly target is built with")
+cilindro_require_version(Node.js ${cilindro_node} "^v([0-9]+\\.[0-9]+\\.[0-9]+)" ${cilindro_node_minimum}
+    "the oldest that runs the WebAssembly target's programs")
 
 # Emscripten's own platform file, from the folder emcc belongs to; it would
 # name the processor x86.
