@@ -17,6 +17,9 @@
 #                                for byte, with the line ends of a text stream of
 #                                the target (CR LF where WINDOWS is true). The
 #                                outputs are kept beside PROGRAM;
+#   expect_output(COMMAND INPUT EXPECTED EMULATOR WINDOWS DIRECTORY)
+#                                likewise for COMMAND, a list of words, run in
+#                                DIRECTORY, where its outputs are kept;
 #   command_after_dashes(VAR)    sets VAR to the words of the script's command
 #                                line after its --, one list item a word (its
 #                                semicolons escaped, so that ${VAR} gives a
@@ -51,8 +54,14 @@ function(run)
 endfunction()
 
 function(expect_output program input expected emulator windows)
-    get_filename_component(work ${program} DIRECTORY)
-    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input}
+    set(in "")
+    if(ARGC GREATER 5)
+        set(work "${ARGV5}")
+        set(in WORKING_DIRECTORY "${work}")
+    else()
+        get_filename_component(work ${program} DIRECTORY)
+    endif()
+    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input} ${in}
         RESULT_VARIABLE status OUTPUT_FILE ${work}/stdout.txt ERROR_FILE ${work}/stderr.txt)
     if(windows)
         string(REPLACE "\n" "\r\n" expected "${expected}")
