@@ -27,11 +27,13 @@
 #             (the rest of the heading line after "CMake Error: ", and the lines
 #             after it up to the first empty one, rejoined) is MESSAGE, exactly
 #             (with REGEX: the whole text matches it).
-# With FIRST_ERROR=compiler, in the C locale too, the first compiler diagnostic
-# is an error that says MESSAGE, whatever diagnostics follow it (a unit that
-# uses what a refusing header left out fails on its own lines after it).
+# With FIRST_ERROR=compiler, in the C locale too, the first compiler error (a
+# line with ": error: " or ": fatal error: ") says MESSAGE, whatever warnings
+# stand before it and whatever diagnostics follow it (a unit that uses what a
+# refusing header left out fails on its own lines after it).
 # With EACH, the command runs once for each item, the item appended as its last
-# word, and each run must fail so.
+# word, and each run must fail so. The command reads nothing: its standard
+# input is empty, not the caller's (CTest passes its own to each test).
 #
 # A CMake script includes this file for the same check, as the function
 #   expect_failure(MESSAGE REGEX ERRORS COMMAND...)
@@ -104,7 +106,8 @@ function(expect_failure message regex errors)
     if(errors)
         set(locale ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C)
     endif()
-    execute_process(COMMAND ${locale} ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    execute_process(COMMAND ${locale} ${command} INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_VARIABLE out
+        ERROR_VARIABLE err)
     set(said "${out}\n${err}")
     list(JOIN command " " shown)
     set(as "MESSAGE")
@@ -121,14 +124,17 @@ function(expect_failure message regex errors)
         # Counted by their marks, which hold no ';' to break the list.
         string(REGEX MATCHALL ": (fatal error|error|warning): " marks "${diagnostics}")
         list(LENGTH marks count)
-        string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${diagnostics}")
+        # The one diagnostic, or the first error.
+        set(kinds "fatal error|error|warning")
+        set(expected "one error alone")
+        if(errors STREQUAL "first-compiler")
+            set(kinds "fatal error|error")
+            set(expected "a first error")
+        endif()
+        string(REGEX MATCH "[^\n]*: (${kinds}): ([^\n]*)" diagnostic "${diagnostics}")
         set(said_it FALSE)
         if((count EQUAL 1 OR errors STREQUAL "first-compiler") AND NOT CMAKE_MATCH_1 STREQUAL "warning")
             says(said_it "${CMAKE_MATCH_2}" "${message}" "${regex}")
-        endif()
-        set(expected "one error alone")
-        if(errors STREQUAL "first-compiler")
-            set(expected "an error first")
         endif()
         if(NOT said_it)
             message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} compiler diagnostic(s), not ${expected} "
