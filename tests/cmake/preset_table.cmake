@@ -14,11 +14,7 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
-cilindro_presets_alone(${WORK_DIR} ${PRESETS})
-cilindro_presets(presets configure DIRECTORY ${WORK_DIR})
-if(NOT presets)
-    message(FATAL_ERROR "cmake --list-presets names no configure preset of ${PRESETS}")
-endif()
+cilindro_presets_alone(presets configure ${WORK_DIR} ${PRESETS})
 
 file(READ ${GUIDE} guide)
 if(NOT guide MATCHES "\n\\| preset \\| what it builds \\|\n\\|[-|]+\\|((\n\\|[^\n]*)+)")
