@@ -27,10 +27,9 @@
 #             (the rest of the heading line after "CMake Error: ", and the lines
 #             after it up to the first empty one, rejoined) is MESSAGE, exactly
 #             (with REGEX: the whole text matches it).
-# With FIRST_ERROR=compiler, in the C locale too, the first compiler error (a
-# line with ": error: " or ": fatal error: ") says MESSAGE, whatever warnings
-# stand before it and whatever diagnostics follow it (a unit that uses what a
-# refusing header left out fails on its own lines after it).
+# With FIRST_ERROR=compiler, in the C locale too, the first compiler diagnostic
+# is an error that says MESSAGE, whatever diagnostics follow it (a unit that
+# uses what a refusing header left out fails on its own lines after it).
 # With EACH, the command runs once for each item, the item appended as its last
 # word, and each run must fail so. The command reads nothing: its standard
 # input is empty, not the caller's (CTest passes its own to each test).
@@ -124,17 +123,14 @@ function(expect_failure message regex errors)
         # Counted by their marks, which hold no ';' to break the list.
         string(REGEX MATCHALL ": (fatal error|error|warning): " marks "${diagnostics}")
         list(LENGTH marks count)
-        # The one diagnostic, or the first error.
-        set(kinds "fatal error|error|warning")
-        set(expected "one error alone")
-        if(errors STREQUAL "first-compiler")
-            set(kinds "fatal error|error")
-            set(expected "a first error")
-        endif()
-        string(REGEX MATCH "[^\n]*: (${kinds}): ([^\n]*)" diagnostic "${diagnostics}")
+        string(REGEX MATCH "[^\n]*: (fatal error|error|warning): ([^\n]*)" diagnostic "${diagnostics}")
         set(said_it FALSE)
         if((count EQUAL 1 OR errors STREQUAL "first-compiler") AND NOT CMAKE_MATCH_1 STREQUAL "warning")
             says(said_it "${CMAKE_MATCH_2}" "${message}" "${regex}")
+        endif()
+        set(expected "one error alone")
+        if(errors STREQUAL "first-compiler")
+            set(expected "an error first")
         endif()
         if(NOT said_it)
             message(FATAL_ERROR "${shown}\nfailed (${status}) with ${count} compiler diagnostic(s), not ${expected} "
