@@ -20,6 +20,11 @@
 #   expect_output(COMMAND INPUT EXPECTED EMULATOR WINDOWS DIRECTORY)
 #                                likewise for COMMAND, a list of words, run in
 #                                DIRECTORY, where its outputs are kept;
+#   expect_same_items(EXPECTED ACTUAL LACKS HOLDS)
+#                                stops the script unless the lists EXPECTED and
+#                                ACTUAL hold the same items, saying LACKS before
+#                                the items of EXPECTED that ACTUAL lacks, and
+#                                HOLDS before those of ACTUAL that EXPECTED has not;
 #   command_after_dashes(VAR)    sets VAR to the words of the script's command
 #                                line after its --, one list item a word (its
 #                                semicolons escaped, so that ${VAR} gives a
@@ -75,5 +80,24 @@ function(expect_output program input expected emulator windows)
         file(READ ${work}/stdout.txt out)
         message(FATAL_ERROR "${program}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
                             "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
+    endif()
+endfunction()
+
+function(expect_same_items expected actual lacks holds)
+    set(missing ${expected})
+    list(REMOVE_ITEM missing ${actual})
+    set(extra ${actual})
+    list(REMOVE_ITEM extra ${expected})
+    set(faults)
+    if(missing)
+        list(JOIN missing ", " missing)
+        string(APPEND faults "\n${lacks}: ${missing}")
+    endif()
+    if(extra)
+        list(JOIN extra ", " extra)
+        string(APPEND faults "\n${holds}: ${extra}")
+    endif()
+    if(faults)
+        message(FATAL_ERROR "${faults}")
     endif()
 endfunction()
