@@ -18,7 +18,6 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
 cilindro_presets_alone(tested tested ${WORK_DIR} ${PRESETS})
-
 cilindro_presets(workflows workflow DIRECTORY ${WORK_DIR})
 set(faults)
 foreach(preset IN LISTS tested)
