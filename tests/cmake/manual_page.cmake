@@ -3,7 +3,7 @@
 
 # Checks the manual page cilindro(1): groff formats it without a warning; its
 # title line states the release's VERSION and DATE (YYYY-MM-DD); the report
-# it shows is the program's, the five lines of REPORT byte for byte; it lists
+# it shows is the program's, the lines of REPORT byte for byte; it lists
 # the program's EXIT_STATUSES (comma-separated) and no others; it shows the
 # program's ERROR_LINE, which the program writes when the report cannot be
 # written, unbroken at the indent of its section; and it fits a terminal of
