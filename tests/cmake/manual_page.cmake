@@ -82,7 +82,8 @@ if(NOT error_lines EQUAL 1)
 endif()
 
 # The report stands in the page as one block: its lines one after
-# another, each behind the same indent.
+# another, each behind the same indent, and nothing after the last but an
+# empty line.
 file(STRINGS ${REPORT} lines)
 list(GET lines 0 first)
 string(FIND "${page}" "${first}\n" at)
@@ -95,7 +96,7 @@ set(block "")
 foreach(line IN LISTS lines)
     string(APPEND block "${indent}${line}\n")
 endforeach()
-string(FIND "${page}" "\n${block}" found)
+string(FIND "${page}" "\n${block}\n" found)
 if(found EQUAL -1)
     message(FATAL_ERROR "the page's report is not the expected report:\n${page}")
 endif()
