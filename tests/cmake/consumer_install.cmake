@@ -35,17 +35,17 @@ if(DEBIAN)
 elseif(WINDOWS)
     # Windows reads no manual page, and its texts end their lines in CR LF.
     list(APPEND program_files share/doc/cilindro/LICENSE.txt share/doc/cilindro/changelog.txt)
-    list(APPEND development_files share/doc/cilindro/README.md)
+    list(APPEND development_files share/doc/cilindro/model.md)
 elseif(EXE_SUFFIX STREQUAL ".js")
     # WebAssembly's program, JavaScript with an interpreter line, is named
     # without its .js, to run by name, and the page that runs it in a browser
     # is with its texts; it has no manual page.
     set(program_files bin/cilindro share/doc/cilindro/cilindro.html share/doc/cilindro/LICENSE
         share/doc/cilindro/changelog)
-    list(APPEND development_files share/doc/cilindro/README.md)
+    list(APPEND development_files share/doc/cilindro/model.md)
 else()
     list(APPEND program_files share/man/man1/cilindro.1 share/doc/cilindro/LICENSE share/doc/cilindro/changelog)
-    list(APPEND development_files share/doc/cilindro/README.md)
+    list(APPEND development_files share/doc/cilindro/model.md)
 endif()
 
 # expect_install(WHAT FILE... [COMPONENT NAME]): PREFIX emptied, the install
