@@ -226,39 +226,136 @@ function elementText(dom, id) {
   return match[2].replace(/&(\w+);/g, (entity, name) => entities[name] ?? entity);
 }
 
+// The console entry's prompts, as the program writes them.
+const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore raggio: "];
+
+// What a terminal shows for a few inputs typed a line at a time, byte for
+// byte: each answer where it was typed, the next prompt after it.
+const terminal = {
+  "entries.one_line": " Valore cordinata X: 5 7 2\n Valore cordinata Y:  Valore raggio: \n Centro: (5, 7), raggio: 2\n",
+  "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n Centro: (5, 7), raggio: 2\n",
+};
+// The driver's own cases, after the tables'.
+const ownCases = [{ name: "page.one_answer_a_line", input: "5\n7\n2\n" }];
+
+// Relative luminance of a CSS colour rgb(...)/rgba(...), and the contrast of two.
+function luminance(colour) {
+  const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+    const v = Number(c) / 255;
+    return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+function contrast(a, b) {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// One case of the console entry, driven a line at a time: at each answer the
+// console waits, and shows what the program wrote so far (a part of what it
+// writes given the whole input under Node.js, `expected.output`) ending with
+// a prompt, after the answers echoed where they were typed; at the end it
+// shows all that the program wrote, so, and the program ended with status 0.
+function judgeEntry(entry, expected) {
+  const what = `the entry's case ${expected.name}`;
+  if (entry.afterAgain.status !== "" || entry.afterAgain.errors !== "") {
+    fail(`${what}: a new entry left the status ${shown(entry.afterAgain.status)}, the errors ` +
+      `${shown(entry.afterAgain.errors)}`);
+  }
+  if (!entry.typable) {
+    expectEqual(`${what}, which a text field cannot hold, by cilindro.run()`, entry.run.output, expected.output);
+    expectEqual(`${what}: its status`, entry.run.status, 0);
+    return;
+  }
+  let screen = "";
+  let output = "";
+  for (const [k, step] of entry.steps.entries()) {
+    const at = `${what}, at the answer ${k + 1} (${shown(step.typed)})`;
+    if (step.state !== "waiting" || !step.screen.startsWith(screen)) {
+      fail(`${at}: the console is ${step.state} and shows ${shown(step.screen)}, after ${shown(screen)}`);
+      return;
+    }
+    output += step.screen.slice(screen.length);
+    if (!expected.output.startsWith(output) || !prompts.some((prompt) => output.endsWith(prompt))) {
+      fail(`${at}: the console shows ${shown(step.screen)}, whose output is not the program's up to a prompt ` +
+        `(${shown(expected.output)})`);
+      return;
+    }
+    screen = step.screen + step.typed;
+  }
+  if (!entry.screen.startsWith(screen)) {
+    fail(`${what}: the console shows ${shown(entry.screen)} at the end, after ${shown(screen)}`);
+    return;
+  }
+  expectEqual(`${what}: the program's output on the console`, output + entry.screen.slice(screen.length),
+    expected.output);
+  expectEqual(`${what}: the console's state at the end`, entry.state, "ended");
+  expectEqual(`${what}: #entry-status`, entry.status, "0");
+  if (expected.name in terminal) {
+    expectEqual(`${what}: #entry-console`, entry.screen, terminal[expected.name]);
+  }
+}
+
 function judge(result, report, cases) {
   for (const error of result.errors) {
     fail(`the harness: ${error}`);
   }
-  if (result.report !== undefined) {
-    expectEqual("#report", result.report, report);
-    expectEqual("#report-status", result.reportStatus, "0");
-  }
-  for (const [i, entry] of (result.entries ?? []).entries()) {
-    const expected = cases[i];
-    expectEqual(`the entry's case ${expected.name}: #entry-output`, entry.output, expected.output);
-    expectEqual(`the entry's case ${expected.name}: #entry-status`, entry.status, "0");
-  }
-  if (result.entries !== undefined) {
-    expectEqual("the entry's cases run", result.entries.length, cases.length);
-  }
-  if (result.failingOutput !== undefined) {
-    expectEqual("the report with a failing output: its status", result.failingOutput.status, 1);
-    expectEqual("the report with a failing output: its standard error", result.failingOutput.errors,
-      "cilindro: errore di scrittura sullo standard output: I/O error\n");
-  }
-  if (result.sweep !== undefined) {
-    if (result.sweep.status !== 0 || !/^0 of \d+ cylinders differ\n$/.test(result.sweep.output)) {
-      fail(`the sweep: status ${result.sweep.status}, ${shown(result.sweep.output)}`);
-    }
-    if (result.control.status !== 1 || !/^[1-9]\d* of \d+ cylinders differ\n/.test(result.control.output)) {
-      fail(`the sweep scaled, which must differ: status ${result.control.status}, ${shown(result.control.output)}`);
-    }
-  }
-  for (const part of ["report", "entries", "failingOutput", "sweep"]) {
-    if (result[part] === undefined && result.errors.length === 0) {
+  for (const part of ["report", "entries", "errorBoxes", "aborted", "keyboard", "narrow", "light", "dark",
+    "failingOutput", "sweep", "control"]) {
+    if (result[part] === undefined) {
       fail(`the harness posted no ${part}`);
     }
+  }
+  if (failures.length > 0) {
+    return;
+  }
+  expectEqual("#report at the load event", result.report, report);
+  expectEqual("#report as rendered at the load event", result.reportRendered, report);
+  expectEqual("#report-status at the load event", result.reportStatus, "0");
+  expectEqual("the entry's cases run", result.entries.length, cases.length);
+  for (const [i, entry] of result.entries.entries()) {
+    if (i < cases.length) {
+      judgeEntry(entry, cases[i]);
+    }
+  }
+  for (const { when, id, text, shown: visible } of result.errorBoxes) {
+    if (visible !== (text !== "")) {
+      fail(`#${id} ${when}: ${visible ? "shown" : "hidden"} with the text ${shown(text)}`);
+    }
+  }
+  expectEqual("an aborted entry: #entry-status", result.aborted.status, "interrotto");
+  if (result.aborted.errors === "") {
+    fail("an aborted entry: #entry-errors says nothing");
+  }
+  expectEqual("the first element that Tab reaches", result.keyboard.first, "entry-line");
+  if (!result.keyboard.inTheForm || (result.keyboard.fields !== 1 && result.keyboard.submitButtons === 0)) {
+    fail(`Enter in #entry-line does not submit its form: ${JSON.stringify(result.keyboard)}`);
+  }
+  if (result.narrow.scrollWidth > result.narrow.clientWidth) {
+    fail(`at 320 px the page scrolls across: ${JSON.stringify(result.narrow)}`);
+  }
+  if (result.dark.length === 0) {
+    fail("the page has no colours for a dark scheme");
+  }
+  for (const [scheme, colours, background] of [["light", result.light, (l) => l > 0.8], ["dark", result.dark,
+    (l) => l < 0.05]]) {
+    for (const { selector, color, background: behind } of colours) {
+      if (contrast(color, behind) < 4.5) {
+        fail(`${scheme}: ${selector}'s text ${color} on ${behind} is hard to read`);
+      }
+      if ((selector === "body" || selector === "#report") && !background(luminance(behind))) {
+        fail(`${scheme}: ${selector}'s background ${behind} is not a ${scheme} one`);
+      }
+    }
+  }
+  expectEqual("the report with a failing output: its status", result.failingOutput.status, 1);
+  expectEqual("the report with a failing output: its standard error", result.failingOutput.errors,
+    "cilindro: errore di scrittura sullo standard output: I/O error\n");
+  if (result.sweep.status !== 0 || !/^0 of \d+ cylinders differ\n$/.test(result.sweep.output)) {
+    fail(`the sweep: status ${result.sweep.status}, ${shown(result.sweep.output)}`);
+  }
+  if (result.control.status !== 1 || !/^[1-9]\d* of \d+ cylinders differ\n/.test(result.control.output)) {
+    fail(`the sweep scaled, which must differ: status ${result.control.status}, ${shown(result.control.output)}`);
   }
 }
 
@@ -266,7 +363,7 @@ async function main() {
   const report = fs.readFileSync(reportFile, "utf8");
   // The entry's cases, and what the entry program writes given each: before
   // the clock starts, which an error here would leave running.
-  const cases = engine === "chromium-file" ? [] : entryCases();
+  const cases = engine === "chromium-file" ? [] : [...entryCases(), ...ownCases];
   for (const c of cases) {
     c.output = run(entryProgram, [], c.input);
   }
