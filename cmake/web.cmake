@@ -12,7 +12,9 @@
 #       each byte of the input, then null), stdout and stderr (functions that
 #       take each byte written, a signed byte) and onExit (which is given the
 #       exit status); emscripten's FS is the instance's FS, for a page that
-#       reads its standard input otherwise. Its whole state is inside the
+#       reads its standard input otherwise, and wasmBytes() its WebAssembly,
+#       for a page that compiles it once for all its instances and makes
+#       each by instantiateWasm (web_module_pre.js). Its whole state is inside the
 #       factory, so that several modules share a page, and nothing but the
 #       factory is global. With PROGRAMS, the module holds several programs,
 #       each SOURCE one whose main() takes no arguments, and one runtime and
@@ -36,7 +38,8 @@
 # opens is there by its load event; in the one script, base64-encoded; made
 # small (-Oz, emscripten's small allocator), since the page carries it.
 set(cilindro_web_link_options -sENVIRONMENT=web -sNODERAWFS=0 -sWASM_ASYNC_COMPILATION=0 -sMODULARIZE=1
-    -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=FS -sMALLOC=emmalloc -Oz)
+    -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=FS -sMALLOC=emmalloc -Oz
+    --pre-js=${CMAKE_CURRENT_LIST_DIR}/web_module_pre.js)
 
 function(cilindro_add_web_module target export_name)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PROGRAMS;LIBRARIES")
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
     target_link_options(${target} PRIVATE ${cilindro_web_link_options} -sEXPORT_NAME=${export_name})
+    set_target_properties(${target} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/web_module_pre.js)
     cilindro_warnings(${target})
 endfunction()
 

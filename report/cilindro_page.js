@@ -98,8 +98,21 @@ function text(bytes) {
 }
 
 // The program of the one module that an instance runs: argv[0], as a shell
-// would give it.
-const program = (name) => (options) => cilindroPrograms({ ...options, thisProgram: name });
+// would give it. The module is compiled once, by the first instance, for all.
+let compiled;
+const program = (name) => (options) =>
+  cilindroPrograms({
+    ...options,
+    thisProgram: name,
+    instantiateWasm(imports, receive) {
+      if (compiled === undefined) {
+        compiled = new WebAssembly.Module(this.wasmBytes());
+      }
+      const instance = new WebAssembly.Instance(compiled, imports);
+      receive(instance, compiled);
+      return instance.exports;
+    },
+  });
 const report = program("cilindro");
 const entry = program("cerchio_da_console");
 

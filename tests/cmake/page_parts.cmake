@@ -8,7 +8,8 @@
 #
 # In WORK_DIR, strictly below TREE, emptied first, it lays out the project of
 # tests/page/parts with copies of the project's scripts that make pages
-# (cmake/web.cmake, web_page.cmake, web_program.cmake, tests/cmake/tree.cmake),
+# (cmake/web.cmake, web_module_pre.js, web_page.cmake, web_program.cmake,
+# tests/cmake/tree.cmake),
 # builds it, and then, for each part in turn (the template, a script, a
 # module's program, and each of those scripts), changes it and builds again:
 # the page must be made again each time, and come out other than it was.
@@ -21,7 +22,8 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 set(source "${WORK_DIR}/source")
 set(build "${WORK_DIR}/build")
 file(COPY "${CILINDRO_SOURCE_DIR}/tests/page/parts/" DESTINATION "${source}")
-foreach(script IN ITEMS cmake/web.cmake cmake/web_page.cmake cmake/web_program.cmake tests/cmake/tree.cmake)
+foreach(script IN ITEMS cmake/web.cmake cmake/web_module_pre.js cmake/web_page.cmake cmake/web_program.cmake
+                       tests/cmake/tree.cmake)
     cmake_path(GET script PARENT_PATH folder)
     file(COPY "${CILINDRO_SOURCE_DIR}/${script}" DESTINATION "${source}/${folder}")
 endforeach()
@@ -56,7 +58,8 @@ endfunction()
 change(page.html.in "<title>parts</title>" "<title>parts changed</title>")
 change(script.js "\"use strict\";" "\"use strict\"; // changed")
 change(one.cpp "\"one\"" "\"two\"")
-change(cmake/web.cmake "-sMALLOC=emmalloc -Oz)" "-sMALLOC=emmalloc -O2)")
+change(cmake/web.cmake "-sMALLOC=emmalloc -Oz" "-sMALLOC=emmalloc -O2")
+change(cmake/web_module_pre.js "Module[" "Module.changed = 1;\nModule[")
 change(cmake/web_page.cmake "string(REGEX REPLACE \"\\n$\" \"\" \${name} \"\${text}\")" "set(\${name} \"\${text}\")")
 change(cmake/web_program.cmake "file(WRITE" "string(REPLACE \"two\" \"six\" text \"\${text}\")\nfile(WRITE")
 change(tests/cmake/tree.cmake "function(require_below_tree "
