@@ -35,6 +35,8 @@ const fs = require("fs");
 const http = require("http");
 const path = require("path");
 
+const { start, logTail } = require("./browsers.js");
+
 const timeLimit = 120000;  // ms for the browser to start, run every check and post
 const [engine, browser, scratch, page, harness, reportFile, entryProgram, casesProgram] = process.argv.slice(2);
 const failures = [];
@@ -92,90 +94,6 @@ function run(program, args, input, given = shown(input)) {
       `${shown(result.stderr)}`);
   }
   return result.stdout;
-}
-
-// The browser's command, as root as well as as any other user: Chromium's own
-// sandbox needs a user namespace, which a chroot cannot make, and it guards
-// against pages from elsewhere, which these are not; Firefox runs as root
-// headless; MiniBrowser has no sandbox unless asked, and needs an X display,
-// which xvfb-run (package xvfb) gives it.
-function command(url, profile) {
-  switch (engine) {
-    case "chromium":
-    case "chromium-file": {
-      const options = ["--headless", "--no-sandbox", "--disable-gpu", `--user-data-dir=${profile}`, "--no-first-run",
-        "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-        "--disable-sync"];
-      if (engine === "chromium-file") {
-        // Printed once the page's work is done, on a clock of its own.
-        options.push("--virtual-time-budget=30000", "--dump-dom");
-      }
-      return [browser, [...options, url]];
-    }
-    case "firefox":
-      // The preferences of a profile that asks nothing and fetches nothing.
-      fs.writeFileSync(path.join(profile, "user.js"), [
-        'user_pref("browser.shell.checkDefaultBrowser", false);',
-        'user_pref("browser.startup.homepage_override.mstone", "ignore");',
-        'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
-        'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
-        'user_pref("app.update.disabledForTesting", true);',
-        'user_pref("browser.aboutwelcome.enabled", false);',
-        "",
-      ].join("\n"));
-      return [browser, ["--headless", "--no-remote", "--profile", profile, url]];
-    case "webkit":
-      return ["xvfb-run", ["--auto-servernum", browser, "--private", url]];
-    default:
-      throw new Error(`no engine ${engine}: chromium, chromium-file, firefox or webkit`);
-  }
-}
-
-// Starts the browser in a process group of its own, its output in a log;
-// resolves to a function that ends the whole group.
-function start(url, onExit) {
-  const profile = path.join(scratch, "profile");
-  fs.mkdirSync(profile, { recursive: true });
-  const [program, args] = command(url, profile);
-  const log = fs.openSync(path.join(scratch, "browser.log"), "w");
-  const child = childProcess.spawn(program, args, { detached: true, stdio: ["ignore", "pipe", log] });
-  child.on("error", (error) => onExit(`${program} did not start: ${error.message}`));
-  // Once its output is all read, too.
-  child.on("close", (code, signal) => onExit(`${program} ended (status ${code}, signal ${signal})`));
-  let out = "";
-  child.stdout.on("data", (data) => {
-    out += data;
-  });
-  return {
-    output: () => out,
-    // SIGTERM first, so that Xvfb removes its lock; then whatever is left.
-    end: () =>
-      new Promise((resolve) => {
-        const signal = (name) => {
-          try {
-            process.kill(-child.pid, name);
-          } catch (error) {
-            if (error.code !== "ESRCH") {
-              throw error;
-            }
-          }
-        };
-        if (child.pid === undefined) {
-          resolve();
-          return;
-        }
-        signal("SIGTERM");
-        setTimeout(() => {
-          signal("SIGKILL");
-          resolve();
-        }, 2000);
-      }),
-  };
-}
-
-function logTail() {
-  const file = path.join(scratch, "browser.log");
-  return fs.existsSync(file) ? fs.readFileSync(file, "utf8").split("\n").slice(-30).join("\n") : "";
 }
 
 // Serves the harness and the page, and resolves to what the harness posts.
@@ -377,7 +295,7 @@ async function main() {
   });
 
   if (engine === "chromium-file") {
-    const running = start(new URL(`file://${path.resolve(page)}`).href, browserEnded);
+    const running = start(engine, browser, scratch, new URL(`file://${path.resolve(page)}`).href, browserEnded);
     const outcome = await Promise.race([ended, timeUp]);
     const dom = running.output();
     await running.end();
@@ -395,7 +313,7 @@ async function main() {
   const server = serve(
     cases.map(({ name, input }) => ({ name, input })),
     (port) => {
-      running = start(`http://127.0.0.1:${port}/`, browserEnded);
+      running = start(engine, browser, scratch, `http://127.0.0.1:${port}/`, browserEnded);
     },
   );
   try {
@@ -422,7 +340,7 @@ main()
   .then(() => {
     if (failures.length > 0) {
       console.log(failures.join("\n"));
-      console.log(`\n${engine}'s browser said, at the end:\n${logTail()}`);
+      console.log(`\n${engine}'s browser said, at the end:\n${logTail(scratch)}`);
       process.exitCode = 1;
     }
   });
