@@ -6,7 +6,8 @@
 #   cilindro_program      the program, its manual page, its web page (where the
 #                         build makes one), its licence and its changelog;
 #   cilindro_development  the model: its headers, library, CMake package and
-#                         pkg-config file, and the README, which tells how to build on it;
+#                         pkg-config file, and its page, model.md, which tells how
+#                         to build on it;
 #   cilindro_archive      the archive's own texts (its README, NOTICES and
 #                         licences/), which only CPack's archive installs.
 # The texts and the page are packaging/'s, as this build's layout has them.
@@ -238,11 +239,10 @@ get_target_property(strict_double cilindro_geometry INTERFACE_COMPILE_OPTIONS)
 list(JOIN strict_double " " pc_strict_double)
 configure_file(${PROJECT_SOURCE_DIR}/geometry/cilindro.pc.in ${package_config_dir}/cilindro.pc @ONLY)
 install(FILES ${package_config_dir}/cilindro.pc DESTINATION ${pc_dir} COMPONENT cilindro_development)
-# The README, which tells how to build on the model, in the development
-# component: the program's is the archive's too, and the archive has a README
-# of its own. Debian's packages carry none.
+# The model's page, which tells how to build on it, with the model; Debian's
+# packages carry none.
 if(NOT CILINDRO_DEBIAN)
-    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT cilindro_development)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/model.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT cilindro_development)
 endif()
 
 # The archive's own texts, where an archive is made.

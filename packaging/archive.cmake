@@ -139,11 +139,11 @@ set(archive_runtime_pieces "")
 find_program(DPKG_QUERY dpkg-query)
 if(PROJECT_IS_TOP_LEVEL AND cilindro_platform AND NOT CILINDRO_DEBIAN AND DPKG_QUERY)
     # cilindro_runtime_file(VAR NAME): the file NAME of the toolchain's
-    # runtime, as the compiler finds it, or, for emscripten's, which does not
-    # say, in its sysroot's folder of libraries.
+    # runtime, in the platform's RUNTIME_DIR, or, where it names none, as the
+    # compiler finds it.
     function(cilindro_runtime_file var name)
-        if(EMSCRIPTEN)
-            set(file ${EMSCRIPTEN_SYSROOT}/lib/${CMAKE_LIBRARY_ARCHITECTURE}/${name})
+        if(cilindro_platform_runtime_dir)
+            set(file ${cilindro_platform_runtime_dir}/${name})
         else()
             execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name} OUTPUT_VARIABLE file
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)

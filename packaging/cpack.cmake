@@ -32,8 +32,7 @@ set(cilindro_debian_packages cilindro_program=cilindro=math cilindro_development
 # description.
 set(CPACK_COMPONENT_CILINDRO_PROGRAM_DESCRIPTION "print the measures of the cylinder Cil1
 cilindro builds the right circular cylinder Cil1, centre (2, 3), radius 10,
-height 20, and prints its coordinates, radius, height and total surface
-area, one labelled Italian line each.")
+height 20, and prints its measures, one labelled Italian line each.")
 set(CPACK_COMPONENT_CILINDRO_DEVELOPMENT_DESCRIPTION "point, circle and cylinder with exact measures (development files)
 The C++17 model Punto, Cerchio and Cilindro: a point of the plane, a circle
 and a right circular cylinder, whose circumference, disc area and total

@@ -19,6 +19,8 @@
 #                PIECE=FILE: a file of each, whose Debian package its NOTICES
 #                name in the item PIECE (archive.cmake), in this order, with
 #                the licences its copyright file refers to;
+#   RUNTIME_DIR  the folder that holds each FILE, or empty where the compiler
+#                finds it (-print-file-name=FILE);
 #   GENERATOR    CPack's generator of the archive;
 #   MANUAL       ON where the platform reads manual pages: an install, and
 #                the archive, then carry the program's page.
@@ -39,7 +41,7 @@ function(cilindro_platform name)
     if(NOT name STREQUAL this_platform)
         return()
     endif()
-    set(fields SUFFIX PROGRAM_DIR PROGRAM_SUFFIX STRIP TEXTS LINE_END DISPLAY GENERATOR MANUAL)
+    set(fields SUFFIX PROGRAM_DIR PROGRAM_SUFFIX STRIP TEXTS LINE_END DISPLAY RUNTIME_DIR GENERATOR MANUAL)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "${fields}" RUNTIMES)
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "The platform ${name} has fields that are none of ${fields} RUNTIMES: "
@@ -54,18 +56,20 @@ endfunction()
 
 cilindro_platform(linux SUFFIX linux-${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR bin PROGRAM_SUFFIX "" STRIP ON
     TEXTS "" LINE_END LF DISPLAY "Linux ${CMAKE_SYSTEM_PROCESSOR}" RUNTIMES runtime=libc.a gcc=libstdc++.a
-    GENERATOR TGZ MANUAL ON)
+    RUNTIME_DIR "" GENERATOR TGZ MANUAL ON)
 cilindro_platform(windows SUFFIX win64 PROGRAM_DIR . PROGRAM_SUFFIX .exe STRIP ON TEXTS .txt LINE_END CRLF
-    DISPLAY "64-bit Windows" RUNTIMES runtime=libwinpthread.a gcc=libstdc++.a GENERATOR ZIP MANUAL OFF)
+    DISPLAY "64-bit Windows" RUNTIMES runtime=libwinpthread.a gcc=libstdc++.a RUNTIME_DIR "" GENERATOR ZIP
+    MANUAL OFF)
 # WebAssembly: the program is one JavaScript file with its WebAssembly inside
 # and an interpreter line (cmake/wasm32-unknown-emscripten.cmake), which runs
 # by name where Node.js is installed, so it is named as a program, at the top
 # of the archive beside the page that runs it in a browser. Everything it
 # links in is emscripten's: its C library (musl's), libc++ and libc++abi,
-# compiler-rt, dlmalloc, and its JavaScript library.
+# compiler-rt, dlmalloc, and its JavaScript library; its compiler does not
+# say where they are, which is its sysroot's folder of libraries.
 cilindro_platform(emscripten SUFFIX ${CMAKE_SYSTEM_PROCESSOR} PROGRAM_DIR . PROGRAM_SUFFIX "" STRIP OFF
     TEXTS "" LINE_END LF DISPLAY "WebAssembly, for Node.js and web browsers" RUNTIMES runtime=libc.a
-    GENERATOR TGZ MANUAL OFF)
+    RUNTIME_DIR ${EMSCRIPTEN_SYSROOT}/lib/${CMAKE_LIBRARY_ARCHITECTURE} GENERATOR TGZ MANUAL OFF)
 
 # The program's name as installed and packed.
 get_target_property(program_name cilindro_report OUTPUT_NAME)

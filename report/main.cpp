@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// cilindro: prints the centre, radius, height and total surface of the
-// cylinder Cil1, one labelled line each. It takes no arguments and reads no input.
+// cilindro: prints the measures of the cylinder Cil1, one labelled line each.
+// It takes no arguments and reads no input.
 
 #include <cerrno>
 #include <cstdlib>

@@ -110,7 +110,8 @@ TEST(Measures, UnitsThatUseTheModelDoNotFuse) {
 // (armel), its sign follows the order of the operands the compiler picked, and
 // is not pinned; nor on WebAssembly, which leaves the bits of such a NaN to
 // the engine that runs it. glibc and emscripten's C library print the sign;
-// Windows's C runtime does not.
+// Windows's C runtime does not. Nothing holds the bits: MIPS makes its older
+// quiet NaN, 0x7ff7ffffffffffff, where the others make 0x7ff8000000000000.
 TEST(Measures, ANaNTheArithmeticMakesHasTheHardwaresSign) {
     const volatile double raggio = -testing_support::inf;  // made at run time, not by the compiler
     const Cilindro cilindro{Punto{}, raggio, 20.0};

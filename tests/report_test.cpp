@@ -43,9 +43,9 @@ void PrintTo(const Invocation& invocation, std::ostream* os) { *os << invocation
 
 class ReportTest : public ::testing::TestWithParam<Invocation> {};
 
-// Whatever it is given, it writes the same five lines and nothing else, and
-// never waits for its standard input.
-TEST_P(ReportTest, PrintsTheFiveLinesAndIgnoresItsInputs) {
+// Whatever it is given, it writes the report, tests/data/report.txt, and
+// nothing else, and never waits for its standard input.
+TEST_P(ReportTest, PrintsTheReportAndIgnoresItsInputs) {
     const Invocation& invocation = GetParam();
     std::vector<std::string> argv{CILINDRO_REPORT_COMMAND};
     argv.insert(argv.end(), invocation.arguments.begin(), invocation.arguments.end());
@@ -105,6 +105,19 @@ constexpr WriteFailure write_failures[] = {
 
 INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::ValuesIn(write_failures),
                          testing_support::CaseName{});
+
+#if CILINDRO_TARGET_IS_WASM
+// Under Node.js a closed standard output is no failure: Node.js opens
+// /dev/null in its place, the report is written there, and the program exits 0.
+TEST(ReportClosedStdout, IsWrittenWhereNodeOpensDevNull) {
+    ChildProcess child{{CILINDRO_REPORT_COMMAND}, Stdout::closed};
+    child.close_stdin();
+    const Outcome outcome = child.finish(time_limit);
+
+    EXPECT_EQ(outcome.exit_status, 0) << outcome;
+    EXPECT_EQ(outcome.err, "");
+}
+#endif
 
 #ifndef _WIN32
 // A reader that has gone before the report is written: the program ends as a

@@ -6,7 +6,8 @@
 # the version is dpkg's Version; the time stamp, its Timestamp; the date, that
 # time's date in UTC as CMake's string(TIMESTAMP) tells it; the maintainer,
 # dpkg's Maintainer; and the copyright years, the years in UTC of the oldest
-# entry's Timestamp and the newest's.
+# entry's Timestamp and the newest's. The reading runs in a time zone 14 hours
+# east of UTC, which it must not read its times in.
 #
 #   cmake -DDPKG_PARSECHANGELOG=... -DREADING=... -DCHANGELOG=... -P changelog_as_dpkg.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -35,13 +36,14 @@ if(NOT first_year STREQUAL last_year)
 endif()
 utc(date ${dpkg_Timestamp} "%Y-%m-%d")
 
+set(ENV{TZ} "XXX-14")
 set(expected "version=${dpkg_Version}" "epoch=${dpkg_Timestamp}" "date=${date}" "copyright_years=${years}"
     "maintainer=${dpkg_Maintainer}")
 set(differences "")
 foreach(fact IN LISTS expected)
     string(REGEX MATCH "^[^=]+" field "${fact}")
     string(REGEX REPLACE "^[^=]+=" "" value "${fact}")
-    run_output(read ${CMAKE_COMMAND} -DFIELD=${field} -DCHANGELOG=${CHANGELOG} -P ${READING})
+    run_output(read "${CMAKE_COMMAND}" "-DFIELD=${field}" "-DCHANGELOG=${CHANGELOG}" -P "${READING}")
     if(NOT read STREQUAL value)
         string(APPEND differences "\n  ${field}: '${read}', where dpkg's reading gives '${value}'")
     endif()

@@ -27,7 +27,7 @@
 #   project_dir      the consumer project, tests/consumer/project;
 #   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
 #   build_settings   the arguments that configure a project to be built as the build is:
-#                    CONFIGURE_OPTIONS, and the flags again where -mfma joins them;
+#                    CONFIGURE_OPTIONS, its flags FLAGS where -mfma joins them;
 #   configure        the command that configures the consumer project: ${configure} -B DIR ...;
 #   cpu_fma          ON where the target is x86 and this machine's CPU has fused
 #                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
@@ -49,15 +49,18 @@ set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
-# FLAGS is then the consumer's flags: the build's, and -mfma, given after the
-# build's options, so that the configure takes them.
+# FLAGS is then the consumer's flags: the build's, and -mfma, in the place of
+# the build's in CONFIGURE_OPTIONS.
 set(build_settings ${CONFIGURE_OPTIONS})
 set(cpu_fma OFF)
 if(X86)
     cilindro_cpu_fma(cpu_fma ${CXX})
     if(cpu_fma)
         string(APPEND FLAGS " -mfma")
-        list(APPEND build_settings "-DCMAKE_CXX_FLAGS=${FLAGS}")
+        list(TRANSFORM build_settings REPLACE "^-DCMAKE_CXX_FLAGS=.*" "-DCMAKE_CXX_FLAGS=${FLAGS}")
+        if(NOT "-DCMAKE_CXX_FLAGS=${FLAGS}" IN_LIST build_settings)
+            message(FATAL_ERROR "CONFIGURE_OPTIONS give no CMAKE_CXX_FLAGS to add -mfma to: ${CONFIGURE_OPTIONS}")
+        endif()
     else()
         message(STATUS "This CPU has no fused multiply-add: the consumer is built without -mfma")
     endif()

@@ -16,6 +16,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
 
 use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig)
 run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
@@ -28,14 +29,10 @@ run_output(macros ${compile} ${cflags} -ffp-contract=fast -dM -E -x c++ /dev/nul
 if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
     set(fused ${WORK_DIR}/consumer-fused${EXE_SUFFIX})
     pkgconfig_build(${fused} -ffp-contract=fast)
-    # It names each measure that is not the model's own on standard error.
-    execute_process(COMMAND ${EMULATOR} ${fused} INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE err
-        RESULT_VARIABLE status)
-    if(NOT err MATCHES ", expected ")
-        message(FATAL_ERROR "built with -ffp-contract=fast, the consumer names no inexact measure (it ended "
-                            "with status ${status}): it gives the exact measures, and its build proves "
-                            "nothing, or it did not run\n${err}")
-    endif()
+    # It fails naming each measure that is not the model's own: else it gives
+    # the exact measures built so, and the consumer's build proves nothing.
+    message(STATUS "Built with -ffp-contract=fast, the consumer must name an inexact measure")
+    expect_failure(", expected" OFF "" ${EMULATOR} ${fused})
 elseif(cpu_fma)
     message(FATAL_ERROR "this machine's CPU fuses multiply and add, yet the consumer, built with the flags "
                         "'${FLAGS}' and -ffp-contract=fast, would not: no -mfma, nor a -march that has it")

@@ -31,7 +31,8 @@
 # is an error that says MESSAGE, whatever diagnostics follow it (a unit that
 # uses what a refusing header left out fails on its own lines after it).
 # With EACH, the command runs once for each item, the item appended as its last
-# word, and each run must fail so.
+# word, and each run must fail so. The command reads nothing: its standard
+# input is empty, not the caller's (CTest passes its own to each test).
 #
 # A CMake script includes this file for the same check, as the function
 #   expect_failure(MESSAGE REGEX ERRORS COMMAND...)
@@ -104,7 +105,8 @@ function(expect_failure message regex errors)
     if(errors)
         set(locale ${CMAKE_COMMAND} -E env --unset=LANGUAGE LC_ALL=C)
     endif()
-    execute_process(COMMAND ${locale} ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    execute_process(COMMAND ${locale} ${command} INPUT_FILE /dev/null RESULT_VARIABLE status OUTPUT_VARIABLE out
+        ERROR_VARIABLE err)
     set(said "${out}\n${err}")
     list(JOIN command " " shown)
     set(as "MESSAGE")

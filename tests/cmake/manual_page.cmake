@@ -3,7 +3,7 @@
 
 # Checks the manual page cilindro(1): groff formats it without a warning; its
 # title line states the release's VERSION and DATE (YYYY-MM-DD); the report
-# it shows is the program's, the five lines of REPORT byte for byte; it lists
+# it shows is the program's, the lines of REPORT byte for byte; it lists
 # the program's EXIT_STATUSES (comma-separated) and no others; it shows the
 # program's ERROR_LINE, which the program writes when the report cannot be
 # written, unbroken at the indent of its section; and it fits a terminal of
@@ -82,7 +82,8 @@ if(NOT error_lines EQUAL 1)
 endif()
 
 # The report stands in the page as one block: its lines one after
-# another, each behind the same indent.
+# another, each behind the same indent, and nothing after the last but an
+# empty line.
 file(STRINGS ${REPORT} lines)
 list(GET lines 0 first)
 string(FIND "${page}" "${first}\n" at)
@@ -95,7 +96,7 @@ set(block "")
 foreach(line IN LISTS lines)
     string(APPEND block "${indent}${line}\n")
 endforeach()
-string(FIND "${page}" "\n${block}" found)
+string(FIND "${page}" "\n${block}\n" found)
 if(found EQUAL -1)
     message(FATAL_ERROR "the page's report is not the expected report:\n${page}")
 endif()

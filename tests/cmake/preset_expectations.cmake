@@ -15,11 +15,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
-cilindro_presets_alone(${WORK_DIR} ${PRESETS})
-cilindro_presets(tested tested DIRECTORY ${WORK_DIR})
-if(NOT tested)
-    message(FATAL_ERROR "cmake --list-presets names no configure preset with tests in ${PRESETS}")
-endif()
+cilindro_presets_alone(tested tested ${WORK_DIR} ${PRESETS})
 
 set(faults)
 foreach(preset IN LISTS tested)

@@ -26,10 +26,12 @@
 # earlier call for VAR that PRESET does not give is unset. The script prints
 # the value of VARIABLE, an empty line where the preset gives it none.
 #
-#   cilindro_presets_alone(DIR FILE)
+#   cilindro_presets_alone(VAR KIND DIR FILE)
 #
 # makes DIR a folder whose listings read FILE alone, a copy of it as DIR's
-# CMakePresets.json: a user's own presets beside FILE count for nothing.
+# CMakePresets.json: a user's own presets beside FILE count for nothing; and
+# sets VAR to its presets of KIND, as cilindro_presets() lists them, or stops
+# the script where it has none.
 cmake_minimum_required(VERSION 3.25)
 
 # list_presets(VAR DIR CMAKE ARGS...): what CMAKE ARGS prints in DIR; an empty
@@ -98,9 +100,14 @@ function(cilindro_presets var kind)
     set(${var} "${names}" PARENT_SCOPE)
 endfunction()
 
-function(cilindro_presets_alone dir file)
+function(cilindro_presets_alone var kind dir file)
     file(MAKE_DIRECTORY ${dir})
     file(COPY_FILE ${file} ${dir}/CMakePresets.json)
+    cilindro_presets(names ${kind} DIRECTORY ${dir})
+    if(NOT names)
+        message(FATAL_ERROR "cmake --list-presets names no ${kind} preset of ${file}")
+    endif()
+    set(${var} "${names}" PARENT_SCOPE)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)

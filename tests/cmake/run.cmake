@@ -17,6 +17,14 @@
 #                                for byte, with the line ends of a text stream of
 #                                the target (CR LF where WINDOWS is true). The
 #                                outputs are kept beside PROGRAM;
+#   expect_output(COMMAND INPUT EXPECTED EMULATOR WINDOWS DIRECTORY)
+#                                likewise for COMMAND, a list of words, run in
+#                                DIRECTORY, where its outputs are kept;
+#   expect_same_items(EXPECTED ACTUAL LACKS HOLDS)
+#                                stops the script unless the lists EXPECTED and
+#                                ACTUAL hold the same items, saying LACKS before
+#                                the items of EXPECTED that ACTUAL lacks, and
+#                                HOLDS before those of ACTUAL that EXPECTED has not;
 #   command_after_dashes(VAR)    sets VAR to the words of the script's command
 #                                line after its --, one list item a word (its
 #                                semicolons escaped, so that ${VAR} gives a
@@ -51,8 +59,14 @@ function(run)
 endfunction()
 
 function(expect_output program input expected emulator windows)
-    get_filename_component(work ${program} DIRECTORY)
-    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input}
+    set(in "")
+    if(ARGC GREATER 5)
+        set(work "${ARGV5}")
+        set(in WORKING_DIRECTORY "${work}")
+    else()
+        get_filename_component(work ${program} DIRECTORY)
+    endif()
+    execute_process(COMMAND ${emulator} ${program} INPUT_FILE ${input} ${in}
         RESULT_VARIABLE status OUTPUT_FILE ${work}/stdout.txt ERROR_FILE ${work}/stderr.txt)
     if(windows)
         string(REPLACE "\n" "\r\n" expected "${expected}")
@@ -66,5 +80,24 @@ function(expect_output program input expected emulator windows)
         file(READ ${work}/stdout.txt out)
         message(FATAL_ERROR "${program}: exit status ${status}\nstdout [${out}] (${out_bytes})\n"
                             "expected [${expected}] (${expected_bytes})\nstderr [${err}]")
+    endif()
+endfunction()
+
+function(expect_same_items expected actual lacks holds)
+    set(missing ${expected})
+    list(REMOVE_ITEM missing ${actual})
+    set(extra ${actual})
+    list(REMOVE_ITEM extra ${expected})
+    set(faults)
+    if(missing)
+        list(JOIN missing ", " missing)
+        string(APPEND faults "\n${lacks}: ${missing}")
+    endif()
+    if(extra)
+        list(JOIN extra ", " extra)
+        string(APPEND faults "\n${holds}: ${extra}")
+    endif()
+    if(faults)
+        message(FATAL_ERROR "${faults}")
     endif()
 endfunction()

@@ -19,8 +19,8 @@ namespace testing_support {
 // How the program's reads ended.
 enum class Reads {
     all_took_a_number,
-    one_failed,   // a read found no number
-    input_ended,  // a read found the end of the input
+    one_failed,   // a read failed on its answer
+    input_ended,  // a read failed, the input having ended before its answer
 };
 
 // What the program writes after the prompts, with this platform's line ends.
@@ -60,6 +60,14 @@ inline const Session sessions[] = {
     // The radius is read up to the end of the input: every read took a number.
     {"input_ends_with_the_radius", "5 7 2", true, all_prompts + outcome_line("5", "7", "2", Reads::all_took_a_number)},
     {"end_of_input_after_the_centre", "5 7", true, all_prompts + outcome_line("5", "7", "0", Reads::input_ended)},
+    // White space is no part of an answer.
+    {"end_of_input_after_a_line_end", "5 7\n", true, all_prompts + outcome_line("5", "7", "0", Reads::input_ended)},
+    // A read that fails on its answer failed, even where the input ends with it.
+    {"letters_then_end_of_input", "abc", true, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
+    {"letters_then_line_end", "abc\n", true, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
+    {"exponent_without_digits_then_end_of_input", "1e", true,
+     all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
+    {"sign_then_end_of_input", "-", true, all_prompts + outcome_line("0", "0", "0", Reads::one_failed)},
     {"ctrl_z", "4 \x1a 6\n", false, all_prompts + outcome_line("4", "0", "0", at_ctrl_z)},
 };
 
