@@ -11,14 +11,23 @@
 //
 // The console: the entry's program reads its standard input as at a
 // terminal, and a read that finds nothing typed waits for the user's answer.
-// A page's script cannot wait inside a program's read, so the program runs
-// again, in a new instance, at each answer, given all that was typed so far,
-// and stops at its first read that finds nothing more typed: what it wrote
-// until then is what a terminal would show while the program waits there.
-// The program is the same each time and reads the same bytes, so each run
-// writes what the one before wrote, and then more; the console shows each
-// answer where it was typed, as a terminal echoes it, and then what the
-// program wrote after it.
+// A page's script cannot wait inside a program's read (emscripten's Asyncify
+// could suspend one, but then never ends the program with onExit, and makes
+// the module some 160 kB larger; a worker can wait only on a
+// SharedArrayBuffer, which a page opened from the disk cannot have), so the
+// program runs again, in a new instance, at each answer, given all that was
+// typed so far, and stops at its first read that finds nothing more typed:
+// what it wrote until then is what a terminal would show while the program
+// waits there. The program is the same each time and reads the same bytes,
+// so each run writes what the one before wrote, and then more; the console
+// shows each answer where it was typed, as a terminal echoes it, and then
+// what the program wrote after it.
+//
+// Where a read starts is known from the read itself: the instance's standard
+// input keeps emscripten's device, but its stream's read is run()'s own, set
+// before main() starts. The device's own read calls the stdin function once a
+// byte, and cannot tell a read that starts with nothing typed (which must
+// wait) from the rest of a read already given bytes (which must end there).
 (() => {
 "use strict";
 

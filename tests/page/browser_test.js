@@ -16,12 +16,26 @@
 // A server of its own on 127.0.0.1, on a port the system picks, serves the
 // harness (/), the page (/cilindro.html) and the entry's cases
 // (/cases.json), and takes what the harness posts (/result). The browser
-// opens the harness, in a process group of its own, which is ended, with the
-// server, once the result is in, or when the time is up, pass or fail. The
-// test passes when the browser gave:
-//   - the report, byte for byte, and exit status 0;
-//   - for each input of the entry's tables, what the entry program writes
-//     under Node.js when given it (the build's own libc++ readings), and 0;
+// (browsers.js starts it) opens the harness, in a process group of its own,
+// which is ended, with the server, once the result is in, or when the time is
+// up, pass or fail; a browser that ends, or posts nothing in time, fails the
+// test, as does a result without any of its parts. The test passes when the
+// browser gave:
+//   - at the page's load event, the report, byte for byte, in #report's text
+//     and as it is rendered (innerText), and exit status 0;
+//   - for each input of the entry's tables, and the driver's own cases, typed
+//     a line at a time: at each answer, the console waiting, and showing, after
+//     the answers echoed where they were typed, a part of what the entry
+//     program writes under Node.js when given the whole input (the build's own
+//     libc++ readings) that ends with a prompt; at the end, all that it writes,
+//     the console ended and status 0; for a few inputs, what a terminal shows,
+//     byte for byte; a case that a text field cannot hold (a CR) given by
+//     cilindro.run() instead; as many cases as were served;
+//   - each error box shown when it has text, and only then;
+//   - an entry whose instance cannot be made: status "interrotto", and why;
+//   - the field the first element Tab reaches, and Enter's submitting its form;
+//   - at 320 px, no scrolling across; the colours readable, light, and with the
+//     page's dark rules made to hold, dark;
 //   - with a standard output that fails, exit status 1 and the error line;
 //   - the measures of the model's sweep equal to the compiler's, and a
 //     control, the sweep scaled, that differs.
@@ -323,7 +337,8 @@ async function main() {
     } else {
       judge(outcome, report, cases);
       if (failures.length === 0) {
-        console.log(`${engine}: the report, ${cases.length} cases of the entry, the failing output and the sweep`);
+        console.log(`${engine}: the report, ${cases.length} cases of the entry's console, the error boxes, an ` +
+          "abort, the keyboard, the width, the colours, the failing output and the sweep");
       }
     }
   } finally {
