@@ -41,7 +41,8 @@
 //     control, the sweep scaled, that differs.
 // With ENGINE chromium-file it opens the page itself from the disk (file://)
 // with headless Chromium, which prints the page as it stands once it has
-// run, and checks the report and its status there.
+// run, and checks the report and its status there, and the console waiting
+// at the first prompt.
 "use strict";
 
 const childProcess = require("child_process");
@@ -319,6 +320,9 @@ async function main() {
     } else {
       expectEqual("#report from the disk", elementText(dom, "report"), report);
       expectEqual("#report-status from the disk", elementText(dom, "report-status"), "0");
+      expectEqual("#entry-console from the disk", elementText(dom, "entry-console"), prompts[0]);
+      const state = dom.match(/<pre id="entry-console"[^>]* data-state="(\w+)"/);
+      expectEqual("#entry-console's state from the disk", state && state[1], "waiting");
     }
     return;
   }
