@@ -29,8 +29,8 @@ const http = require("http");
 const { start, logTail } = require("../tests/page/browsers.js");
 
 const [engine, browser, scratch, page, , reportFile] = process.argv.slice(2);
-const warmup = 5;
-const runs = 40;
+const warmup = 10;
+const runs = 100;
 const timeLimit = 180000;
 
 const blank = '<!DOCTYPE html>\n<html lang="it">\n<head>\n<meta charset="utf-8">\n<title>vuota</title>\n</head>\n' +

@@ -244,5 +244,7 @@ element("entry-again").addEventListener("click", () => {
   start();
   line.focus();
 });
-start();
+// The console's first prompt in a task of its own, once the report is on the
+// page, so that the report is not kept waiting for it.
+setTimeout(start, 0);
 })();
