@@ -167,6 +167,9 @@ const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore ragg
 const terminal = {
   "entries.one_line": " Valore cordinata X: 5 7 2\n Valore cordinata Y:  Valore raggio: \n Centro: (5, 7), raggio: 2\n",
   "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n Centro: (5, 7), raggio: 2\n",
+  // Typed, then the end of the input: no line end echoed, and a failed read.
+  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n Centro: (0, 0), " +
+    "raggio: 0 (lettura non riuscita)\n",
 };
 // The driver's own cases, after the tables'.
 const ownCases = [{ name: "page.one_answer_a_line", input: "5\n7\n2\n" }];
@@ -249,6 +252,11 @@ function judge(result, report, cases) {
   for (const [i, entry] of result.entries.entries()) {
     if (i < cases.length) {
       judgeEntry(entry, cases[i]);
+    }
+  }
+  for (const name of Object.keys(terminal)) {
+    if (!cases.some((c) => c.name === name)) {
+      fail(`no case ${name}, whose console's bytes are given`);
     }
   }
   for (const { when, id, text, shown: visible } of result.errorBoxes) {
