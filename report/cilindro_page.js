@@ -35,6 +35,18 @@
 // from its read, to stop it there.
 const waits = Object.freeze({ waits: "for input" });
 
+// Each module's WebAssembly, compiled, by its factory; and how an instance is
+// made of it, for emscripten's instantiateWasm.
+const compiled = new WeakMap();
+function instantiate(factory, module, imports, receive) {
+  if (!compiled.has(factory)) {
+    compiled.set(factory, new WebAssembly.Module(module.wasmBytes()));
+  }
+  const instance = new WebAssembly.Instance(compiled.get(factory), imports);
+  receive(instance, compiled.get(factory));
+  return instance.exports;
+}
+
 // Runs the program of a module's factory once, with the arguments `args` and
 // the UTF-8 bytes of `input` on its standard input, and each byte that it
 // writes on its standard output given to write(byte). With `ended` (the
@@ -44,7 +56,8 @@ const waits = Object.freeze({ waits: "for input" });
 // write, as an I/O error (EIO): in a page every write error is that one.
 // Resolves, once the program has ended or stopped, to its exit status (null if
 // it is waiting), whether it is waiting, and the text it wrote on standard
-// error; rejects if it was aborted.
+// error; rejects if it was aborted, or its instance could not be made. Each
+// module is compiled once, by its first instance, for all the others.
 function run(factory, { args = [], input = "", ended = true, write }) {
   const bytes = new TextEncoder().encode(input);
   let next = 0;
@@ -70,8 +83,17 @@ function run(factory, { args = [], input = "", ended = true, write }) {
     }
     return count;
   };
+  // What the runtime itself says of a failure, for the message of an abort;
+  // why the instance could not be made, if it could not (the runtime would
+  // say so, and then wait for it for ever).
+  const said = [];
+  let unmade;
   return new Promise((resolve, reject) => {
-    const finish = (waiting, status) => resolve({ status, waiting, errors: text(errors) });
+    let settled = false;
+    const finish = (waiting, status) => {
+      settled = true;
+      resolve({ status, waiting, errors: text(errors) });
+    };
     try {
       factory({
         arguments: args,
@@ -88,15 +110,33 @@ function run(factory, { args = [], input = "", ended = true, write }) {
           errors.push(byte & 0xff);
         },
         onExit: (status) => finish(false, status),
-        onAbort: (what) => reject(new Error(`interrotto: ${what}`)),
-        // The runtime's own line on an abort: onAbort has its cause.
-        printErr: () => {},
-      }).catch(reject);
+        onAbort: (what) => {
+          settled = true;
+          reject(new Error(`interrotto: ${what}`));
+        },
+        printErr: (line) => said.push(line),
+        instantiateWasm(imports, receive) {
+          try {
+            return instantiate(factory, this, imports, receive);
+          } catch (error) {
+            unmade = error;
+            throw error;
+          }
+        },
+      });
+      // The module is compiled as the factory is called, and the program
+      // runs then: by the time the factory returns, it has ended, or stopped
+      // at a read, or was aborted, or could not start.
+      if (unmade !== undefined) {
+        reject(new Error(`interrotto: ${unmade}`));
+      } else if (!settled) {
+        reject(new Error(["interrotto: il programma non è terminato", ...said].join("\n")));
+      }
     } catch (error) {
       if (error === waits) {
         finish(true, null);
       } else {
-        reject(error instanceof Error ? error : new Error(`interrotto: ${error}`));
+        reject(new Error([`interrotto: ${error}`, ...said].join("\n")));
       }
     }
   });
@@ -107,21 +147,8 @@ function text(bytes) {
 }
 
 // The program of the one module that an instance runs: argv[0], as a shell
-// would give it. The module is compiled once, by the first instance, for all.
-let compiled;
-const program = (name) => (options) =>
-  cilindroPrograms({
-    ...options,
-    thisProgram: name,
-    instantiateWasm(imports, receive) {
-      if (compiled === undefined) {
-        compiled = new WebAssembly.Module(this.wasmBytes());
-      }
-      const instance = new WebAssembly.Instance(compiled, imports);
-      receive(instance, compiled);
-      return instance.exports;
-    },
-  });
+// would give it.
+const program = (name) => (options) => cilindroPrograms({ ...options, thisProgram: name });
 const report = program("cilindro");
 const entry = program("cerchio_da_console");
 
