@@ -165,8 +165,10 @@ const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore ragg
 // What a terminal shows for a few inputs typed a line at a time, byte for
 // byte: each answer where it was typed, the next prompt after it.
 const terminal = {
-  "entries.one_line": " Valore cordinata X: 5 7 2\n Valore cordinata Y:  Valore raggio: \n Centro: (5, 7), raggio: 2\n",
-  "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n Centro: (5, 7), raggio: 2\n",
+  "entries.one_line": " Valore cordinata X: 5 7 2\n Valore cordinata Y:  Valore raggio: \n" +
+    " Centro: (5, 7), raggio: 2\n",
+  "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n" +
+    " Centro: (5, 7), raggio: 2\n",
   // Typed, then the end of the input: no line end echoed, and a failed read.
   "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n Centro: (0, 0), " +
     "raggio: 0 (lettura non riuscita)\n",

@@ -141,7 +141,8 @@
         } else if (i % 2 === 0) {
           element("entry-end").click();
         } else {
-          line.dispatchEvent(new KeyboardEvent("keydown", { key: "d", ctrlKey: true, bubbles: true, cancelable: true }));
+          const ctrlD = { key: "d", ctrlKey: true, bubbles: true, cancelable: true };
+          line.dispatchEvent(new KeyboardEvent("keydown", ctrlD));
         }
         await settled(`${name}: the answer ${JSON.stringify(typed)}`);
       }
@@ -180,7 +181,8 @@
     await settled("the keyboard's entry");
     const tabbable = [...frame.contentDocument.querySelectorAll("a[href], button, input, select, textarea, [tabindex]")]
       .filter((e) => !e.disabled && e.tabIndex >= 0 && e.getBoundingClientRect().width > 0);
-    const fields = [...form.elements].filter((e) => e.tagName === "INPUT" && e.type !== "submit" && e.type !== "button");
+    const fields = [...form.elements]
+      .filter((e) => e.tagName === "INPUT" && e.type !== "submit" && e.type !== "button");
     result.keyboard = {
       first: tabbable.length > 0 ? tabbable[0].id : "",
       fields: fields.length,
