@@ -4,15 +4,25 @@
 # Programs for a web page, and the pages, in a WebAssembly build
 # (cmake/wasm32-unknown-emscripten.cmake, whose programs are for Node.js):
 #
-#   cilindro_add_web_module(TARGET EXPORT_NAME SOURCES... [LIBRARIES LIBRARY...])
+#   cilindro_add_web_module(TARGET EXPORT_NAME SOURCES... [PROGRAMS NAME=SOURCE...] [LIBRARIES LIBRARY...])
 #       the program TARGET, linked for a browser: one script, its WebAssembly
 #       inside, that defines the function EXPORT_NAME, emscripten's factory of
 #       the module. Each call EXPORT_NAME(options) makes an instance and runs
 #       its main() with the options' arguments, stdin (a function that gives
 #       each byte of the input, then null), stdout and stderr (functions that
 #       take each byte written, a signed byte) and onExit (which is given the
-#       exit status). Its whole state is inside the factory, so that several
-#       modules share a page, and nothing but the factory is global.
+#       exit status); emscripten's FS is the instance's FS, for a page that
+#       reads its standard input otherwise, and wasmBytes() its WebAssembly,
+#       for a page that compiles it once for all its instances and makes
+#       each by instantiateWasm (web_module_pre.js). Its whole state is inside the
+#       factory, so that several modules share a page, and nothing but the
+#       factory is global. With PROGRAMS, the module holds several programs,
+#       each SOURCE one whose main() takes no arguments, and one runtime and
+#       standard library for all: an instance runs the program NAME that its
+#       options' thisProgram (its argv[0]) names. Each SOURCE is compiled as
+#       it is, to LLVM's text, its main() renamed there (web_program.cmake),
+#       so that what the compiler made of it, the return of 0 at its end
+#       included, is what runs.
 #   cilindro_add_web_page(TARGET OUTPUT TEMPLATE SCRIPTS NAME=SCRIPT...)
 #       the target TARGET, which writes the page OUTPUT from TEMPLATE, each
 #       @NAME@ in it replaced by the text of SCRIPT (a module's target, or a
@@ -23,22 +33,68 @@
 # which link for Node.js and win. For the web alone, without Node.js's files
 # and streams; its WebAssembly compiled apart from the page's thread (browsers
 # limit what a page may compile at once), in the one script, base64-encoded;
-# its output flushed, and onExit called, when main() returns.
-set(cilindro_web_link_options -sENVIRONMENT=web -sNODERAWFS=0 -sWASM_ASYNC_COMPILATION=1 -sMODULARIZE=1
-    -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+# its output flushed, and onExit called, when main() returns. Compiled on the
+# page's thread as the page's script runs, so that what the page runs as it
+# opens is there by its load event; in the one script, base64-encoded; made
+# small (-Oz, emscripten's small allocator), since the page carries it.
+set(cilindro_web_link_options -sENVIRONMENT=web -sNODERAWFS=0 -sWASM_ASYNC_COMPILATION=0 -sMODULARIZE=1
+    -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=FS -sMALLOC=emmalloc -Oz
+    --pre-js=${CMAKE_CURRENT_LIST_DIR}/web_module_pre.js)
 
 function(cilindro_add_web_module target export_name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LIBRARIES")
-    add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PROGRAMS;LIBRARIES")
+    set(sources ${arg_UNPARSED_ARGUMENTS})
+    if(arg_PROGRAMS)
+        set(programs)
+        set(declarations)
+        foreach(program IN LISTS arg_PROGRAMS)
+            if(NOT program MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.+)$")
+                message(FATAL_ERROR "cilindro_add_web_module(${target}): '${program}' is not NAME=SOURCE")
+            endif()
+            set(name ${CMAKE_MATCH_1})
+            set(ir ${target}_${name}_ir)
+            add_library(${ir} OBJECT ${CMAKE_MATCH_2})
+            target_link_libraries(${ir} PRIVATE ${arg_LIBRARIES})
+            target_compile_options(${ir} PRIVATE -S -emit-llvm)
+            cilindro_warnings(${ir})
+            set(object ${CMAKE_CURRENT_BINARY_DIR}/${target}_${name}.o)
+            add_custom_command(OUTPUT ${object}
+                COMMAND ${CMAKE_COMMAND} -DTREE=${PROJECT_BINARY_DIR} -DIR=$<TARGET_OBJECTS:${ir}>
+                    -DOUTPUT=${object} -DNAME=cilindro_web_program_${name} "-DCOMPILER=${CMAKE_CXX_COMPILER}" -P
+                    ${PROJECT_SOURCE_DIR}/cmake/web_program.cmake
+                DEPENDS ${ir} $<TARGET_OBJECTS:${ir}> ${PROJECT_SOURCE_DIR}/cmake/web_program.cmake VERBATIM)
+            list(APPEND sources ${object})
+            string(APPEND declarations "extern \"C\" int cilindro_web_program_${name}();\n")
+            string(APPEND programs "    if (std::strcmp(name, \"${name}\") == 0) {\n"
+                "        return cilindro_web_program_${name}();\n    }\n")
+        endforeach()
+        set(main ${CMAKE_CURRENT_BINARY_DIR}/${target}_main.cpp)
+        file(CONFIGURE OUTPUT ${main} CONTENT [[
+// The programs of the web module @target@ (cmake/web.cmake): runs the one
+// that the instance's argv[0] names.
+#include <cstdio>
+#include <cstring>
+
+@declarations@
+int main(int argc, char** argv) {
+    const char* const name = argc > 0 ? argv[0] : "";
+@programs@    std::fprintf(stderr, "@target@: no program %s\n", name);
+    return 127;
+}
+]] @ONLY)
+        list(APPEND sources ${main})
+    endif()
+    add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
     target_link_options(${target} PRIVATE ${cilindro_web_link_options} -sEXPORT_NAME=${export_name})
+    set_target_properties(${target} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/web_module_pre.js)
     cilindro_warnings(${target})
 endfunction()
 
 function(cilindro_add_web_page target output template)
     cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "SCRIPTS")
     set(scripts)
-    set(depends ${template} ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake)
+    set(depends ${template} ${PROJECT_SOURCE_DIR}/cmake/web_page.cmake ${PROJECT_SOURCE_DIR}/tests/cmake/tree.cmake)
     foreach(script IN LISTS arg_SCRIPTS)
         if(NOT script MATCHES "^([A-Za-z_]+)=(.+)$")
             message(FATAL_ERROR "cilindro_add_web_page(${target}): '${script}' is not NAME=SCRIPT")

@@ -16,24 +16,41 @@
 // A server of its own on 127.0.0.1, on a port the system picks, serves the
 // harness (/), the page (/cilindro.html) and the entry's cases
 // (/cases.json), and takes what the harness posts (/result). The browser
-// opens the harness, in a process group of its own, which is ended, with the
-// server, once the result is in, or when the time is up, pass or fail. The
-// test passes when the browser gave:
-//   - the report, byte for byte, and exit status 0;
-//   - for each input of the entry's tables, what the entry program writes
-//     under Node.js when given it (the build's own libc++ readings), and 0;
+// (browsers.js starts it) opens the harness, in a process group of its own,
+// which is ended, with the server, once the result is in, or when the time is
+// up, pass or fail; a browser that ends, or posts nothing in time, fails the
+// test, as does a result without any of its parts. The test passes when the
+// browser gave:
+//   - at the page's load event, the report, byte for byte, in #report's text
+//     and as it is rendered (innerText), and exit status 0;
+//   - for each input of the entry's tables, and the driver's own cases, typed
+//     a line at a time: at each answer, the console waiting, and showing, after
+//     the answers echoed where they were typed, a part of what the entry
+//     program writes under Node.js when given the whole input (the build's own
+//     libc++ readings) that ends with a prompt; at the end, all that it writes,
+//     the console ended and status 0; for a few inputs, what a terminal shows,
+//     byte for byte; a case that a text field cannot hold (a CR) given by
+//     cilindro.run() instead; as many cases as were served;
+//   - each error box shown when it has text, and only then;
+//   - an entry whose instance cannot be made: status "interrotto", and why;
+//   - the field the first element Tab reaches, and Enter's submitting its form;
+//   - at 320 px, no scrolling across; the colours readable, light, and with the
+//     page's dark rules made to hold, dark;
 //   - with a standard output that fails, exit status 1 and the error line;
 //   - the measures of the model's sweep equal to the compiler's, and a
 //     control, the sweep scaled, that differs.
 // With ENGINE chromium-file it opens the page itself from the disk (file://)
 // with headless Chromium, which prints the page as it stands once it has
-// run, and checks the report and its status there.
+// run, and checks the report and its status there, and the console waiting
+// at the first prompt.
 "use strict";
 
 const childProcess = require("child_process");
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+
+const { start, logTail } = require("./browsers.js");
 
 const timeLimit = 120000;  // ms for the browser to start, run every check and post
 const [engine, browser, scratch, page, harness, reportFile, entryProgram, casesProgram] = process.argv.slice(2);
@@ -94,90 +111,6 @@ function run(program, args, input, given = shown(input)) {
   return result.stdout;
 }
 
-// The browser's command, as root as well as as any other user: Chromium's own
-// sandbox needs a user namespace, which a chroot cannot make, and it guards
-// against pages from elsewhere, which these are not; Firefox runs as root
-// headless; MiniBrowser has no sandbox unless asked, and needs an X display,
-// which xvfb-run (package xvfb) gives it.
-function command(url, profile) {
-  switch (engine) {
-    case "chromium":
-    case "chromium-file": {
-      const options = ["--headless", "--no-sandbox", "--disable-gpu", `--user-data-dir=${profile}`, "--no-first-run",
-        "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-        "--disable-sync"];
-      if (engine === "chromium-file") {
-        // Printed once the page's work is done, on a clock of its own.
-        options.push("--virtual-time-budget=30000", "--dump-dom");
-      }
-      return [browser, [...options, url]];
-    }
-    case "firefox":
-      // The preferences of a profile that asks nothing and fetches nothing.
-      fs.writeFileSync(path.join(profile, "user.js"), [
-        'user_pref("browser.shell.checkDefaultBrowser", false);',
-        'user_pref("browser.startup.homepage_override.mstone", "ignore");',
-        'user_pref("datareporting.policy.dataSubmissionEnabled", false);',
-        'user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);',
-        'user_pref("app.update.disabledForTesting", true);',
-        'user_pref("browser.aboutwelcome.enabled", false);',
-        "",
-      ].join("\n"));
-      return [browser, ["--headless", "--no-remote", "--profile", profile, url]];
-    case "webkit":
-      return ["xvfb-run", ["--auto-servernum", browser, "--private", url]];
-    default:
-      throw new Error(`no engine ${engine}: chromium, chromium-file, firefox or webkit`);
-  }
-}
-
-// Starts the browser in a process group of its own, its output in a log;
-// resolves to a function that ends the whole group.
-function start(url, onExit) {
-  const profile = path.join(scratch, "profile");
-  fs.mkdirSync(profile, { recursive: true });
-  const [program, args] = command(url, profile);
-  const log = fs.openSync(path.join(scratch, "browser.log"), "w");
-  const child = childProcess.spawn(program, args, { detached: true, stdio: ["ignore", "pipe", log] });
-  child.on("error", (error) => onExit(`${program} did not start: ${error.message}`));
-  // Once its output is all read, too.
-  child.on("close", (code, signal) => onExit(`${program} ended (status ${code}, signal ${signal})`));
-  let out = "";
-  child.stdout.on("data", (data) => {
-    out += data;
-  });
-  return {
-    output: () => out,
-    // SIGTERM first, so that Xvfb removes its lock; then whatever is left.
-    end: () =>
-      new Promise((resolve) => {
-        const signal = (name) => {
-          try {
-            process.kill(-child.pid, name);
-          } catch (error) {
-            if (error.code !== "ESRCH") {
-              throw error;
-            }
-          }
-        };
-        if (child.pid === undefined) {
-          resolve();
-          return;
-        }
-        signal("SIGTERM");
-        setTimeout(() => {
-          signal("SIGKILL");
-          resolve();
-        }, 2000);
-      }),
-  };
-}
-
-function logTail() {
-  const file = path.join(scratch, "browser.log");
-  return fs.existsSync(file) ? fs.readFileSync(file, "utf8").split("\n").slice(-30).join("\n") : "";
-}
-
 // Serves the harness and the page, and resolves to what the harness posts.
 function serve(cases, onListening) {
   const files = {
@@ -226,39 +159,146 @@ function elementText(dom, id) {
   return match[2].replace(/&(\w+);/g, (entity, name) => entities[name] ?? entity);
 }
 
+// The console entry's prompts, as the program writes them.
+const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore raggio: "];
+
+// What a terminal shows for a few inputs typed a line at a time, byte for
+// byte: each answer where it was typed, the next prompt after it.
+const terminal = {
+  "entries.one_line": " Valore cordinata X: 5 7 2\n Valore cordinata Y:  Valore raggio: \n" +
+    " Centro: (5, 7), raggio: 2\n",
+  "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n" +
+    " Centro: (5, 7), raggio: 2\n",
+  // Typed, then the end of the input: no line end echoed, and a failed read.
+  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n Centro: (0, 0), " +
+    "raggio: 0 (lettura non riuscita)\n",
+};
+// The driver's own cases, after the tables'.
+const ownCases = [{ name: "page.one_answer_a_line", input: "5\n7\n2\n" }];
+
+// Relative luminance of a CSS colour rgb(...)/rgba(...), and the contrast of two.
+function luminance(colour) {
+  const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map((c) => {
+    const v = Number(c) / 255;
+    return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+  });
+  return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+function contrast(a, b) {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// One case of the console entry, driven a line at a time: at each answer the
+// console waits, and shows what the program wrote so far (a part of what it
+// writes given the whole input under Node.js, `expected.output`) ending with
+// a prompt, after the answers echoed where they were typed; at the end it
+// shows all that the program wrote, so, and the program ended with status 0.
+function judgeEntry(entry, expected) {
+  const what = `the entry's case ${expected.name}`;
+  if (entry.afterAgain.status !== "" || entry.afterAgain.errors !== "") {
+    fail(`${what}: a new entry left the status ${shown(entry.afterAgain.status)}, the errors ` +
+      `${shown(entry.afterAgain.errors)}`);
+  }
+  if (!entry.typable) {
+    expectEqual(`${what}, which a text field cannot hold, by cilindro.run()`, entry.run.output, expected.output);
+    expectEqual(`${what}: its status`, entry.run.status, 0);
+    return;
+  }
+  let screen = "";
+  let output = "";
+  for (const [k, step] of entry.steps.entries()) {
+    const at = `${what}, at the answer ${k + 1} (${shown(step.typed)})`;
+    if (step.state !== "waiting" || !step.screen.startsWith(screen)) {
+      fail(`${at}: the console is ${step.state} and shows ${shown(step.screen)}, after ${shown(screen)}`);
+      return;
+    }
+    output += step.screen.slice(screen.length);
+    if (!expected.output.startsWith(output) || !prompts.some((prompt) => output.endsWith(prompt))) {
+      fail(`${at}: the console shows ${shown(step.screen)}, whose output is not the program's up to a prompt ` +
+        `(${shown(expected.output)})`);
+      return;
+    }
+    screen = step.screen + step.typed;
+  }
+  if (!entry.screen.startsWith(screen)) {
+    fail(`${what}: the console shows ${shown(entry.screen)} at the end, after ${shown(screen)}`);
+    return;
+  }
+  expectEqual(`${what}: the program's output on the console`, output + entry.screen.slice(screen.length),
+    expected.output);
+  expectEqual(`${what}: the console's state at the end`, entry.state, "ended");
+  expectEqual(`${what}: #entry-status`, entry.status, "0");
+  if (expected.name in terminal) {
+    expectEqual(`${what}: #entry-console`, entry.screen, terminal[expected.name]);
+  }
+}
+
 function judge(result, report, cases) {
   for (const error of result.errors) {
     fail(`the harness: ${error}`);
   }
-  if (result.report !== undefined) {
-    expectEqual("#report", result.report, report);
-    expectEqual("#report-status", result.reportStatus, "0");
-  }
-  for (const [i, entry] of (result.entries ?? []).entries()) {
-    const expected = cases[i];
-    expectEqual(`the entry's case ${expected.name}: #entry-output`, entry.output, expected.output);
-    expectEqual(`the entry's case ${expected.name}: #entry-status`, entry.status, "0");
-  }
-  if (result.entries !== undefined) {
-    expectEqual("the entry's cases run", result.entries.length, cases.length);
-  }
-  if (result.failingOutput !== undefined) {
-    expectEqual("the report with a failing output: its status", result.failingOutput.status, 1);
-    expectEqual("the report with a failing output: its standard error", result.failingOutput.errors,
-      "cilindro: errore di scrittura sullo standard output: I/O error\n");
-  }
-  if (result.sweep !== undefined) {
-    if (result.sweep.status !== 0 || !/^0 of \d+ cylinders differ\n$/.test(result.sweep.output)) {
-      fail(`the sweep: status ${result.sweep.status}, ${shown(result.sweep.output)}`);
-    }
-    if (result.control.status !== 1 || !/^[1-9]\d* of \d+ cylinders differ\n/.test(result.control.output)) {
-      fail(`the sweep scaled, which must differ: status ${result.control.status}, ${shown(result.control.output)}`);
-    }
-  }
-  for (const part of ["report", "entries", "failingOutput", "sweep"]) {
-    if (result[part] === undefined && result.errors.length === 0) {
+  for (const part of ["report", "entries", "errorBoxes", "aborted", "keyboard", "narrow", "light", "dark",
+    "failingOutput", "sweep", "control"]) {
+    if (result[part] === undefined) {
       fail(`the harness posted no ${part}`);
     }
+  }
+  if (failures.length > 0) {
+    return;
+  }
+  expectEqual("#report at the load event", result.report, report);
+  expectEqual("#report as rendered at the load event", result.reportRendered, report);
+  expectEqual("#report-status at the load event", result.reportStatus, "0");
+  expectEqual("the entry's cases run", result.entries.length, cases.length);
+  for (const [i, entry] of result.entries.entries()) {
+    if (i < cases.length) {
+      judgeEntry(entry, cases[i]);
+    }
+  }
+  for (const name of Object.keys(terminal)) {
+    if (!cases.some((c) => c.name === name)) {
+      fail(`no case ${name}, whose console's bytes are given`);
+    }
+  }
+  for (const { when, id, text, shown: visible } of result.errorBoxes) {
+    if (visible !== (text !== "")) {
+      fail(`#${id} ${when}: ${visible ? "shown" : "hidden"} with the text ${shown(text)}`);
+    }
+  }
+  expectEqual("an aborted entry: #entry-status", result.aborted.status, "interrotto");
+  if (result.aborted.errors === "") {
+    fail("an aborted entry: #entry-errors says nothing");
+  }
+  expectEqual("the first element that Tab reaches", result.keyboard.first, "entry-line");
+  if (!result.keyboard.inTheForm || (result.keyboard.fields !== 1 && result.keyboard.submitButtons === 0)) {
+    fail(`Enter in #entry-line does not submit its form: ${JSON.stringify(result.keyboard)}`);
+  }
+  if (result.narrow.scrollWidth > result.narrow.clientWidth) {
+    fail(`at 320 px the page scrolls across: ${JSON.stringify(result.narrow)}`);
+  }
+  if (result.dark.length === 0) {
+    fail("the page has no colours for a dark scheme");
+  }
+  for (const [scheme, colours, background] of [["light", result.light, (l) => l > 0.8], ["dark", result.dark,
+    (l) => l < 0.05]]) {
+    for (const { selector, color, background: behind } of colours) {
+      if (contrast(color, behind) < 4.5) {
+        fail(`${scheme}: ${selector}'s text ${color} on ${behind} is hard to read`);
+      }
+      if ((selector === "body" || selector === "#report") && !background(luminance(behind))) {
+        fail(`${scheme}: ${selector}'s background ${behind} is not a ${scheme} one`);
+      }
+    }
+  }
+  expectEqual("the report with a failing output: its status", result.failingOutput.status, 1);
+  expectEqual("the report with a failing output: its standard error", result.failingOutput.errors,
+    "cilindro: errore di scrittura sullo standard output: I/O error\n");
+  if (result.sweep.status !== 0 || !/^0 of \d+ cylinders differ\n$/.test(result.sweep.output)) {
+    fail(`the sweep: status ${result.sweep.status}, ${shown(result.sweep.output)}`);
+  }
+  if (result.control.status !== 1 || !/^[1-9]\d* of \d+ cylinders differ\n/.test(result.control.output)) {
+    fail(`the sweep scaled, which must differ: status ${result.control.status}, ${shown(result.control.output)}`);
   }
 }
 
@@ -266,7 +306,7 @@ async function main() {
   const report = fs.readFileSync(reportFile, "utf8");
   // The entry's cases, and what the entry program writes given each: before
   // the clock starts, which an error here would leave running.
-  const cases = engine === "chromium-file" ? [] : entryCases();
+  const cases = engine === "chromium-file" ? [] : [...entryCases(), ...ownCases];
   for (const c of cases) {
     c.output = run(entryProgram, [], c.input);
   }
@@ -280,7 +320,7 @@ async function main() {
   });
 
   if (engine === "chromium-file") {
-    const running = start(new URL(`file://${path.resolve(page)}`).href, browserEnded);
+    const running = start(engine, browser, scratch, new URL(`file://${path.resolve(page)}`).href, browserEnded);
     const outcome = await Promise.race([ended, timeUp]);
     const dom = running.output();
     await running.end();
@@ -290,6 +330,9 @@ async function main() {
     } else {
       expectEqual("#report from the disk", elementText(dom, "report"), report);
       expectEqual("#report-status from the disk", elementText(dom, "report-status"), "0");
+      expectEqual("#entry-console from the disk", elementText(dom, "entry-console"), prompts[0]);
+      const state = dom.match(/<pre id="entry-console"[^>]* data-state="(\w+)"/);
+      expectEqual("#entry-console's state from the disk", state && state[1], "waiting");
     }
     return;
   }
@@ -298,7 +341,7 @@ async function main() {
   const server = serve(
     cases.map(({ name, input }) => ({ name, input })),
     (port) => {
-      running = start(`http://127.0.0.1:${port}/`, browserEnded);
+      running = start(engine, browser, scratch, `http://127.0.0.1:${port}/`, browserEnded);
     },
   );
   try {
@@ -308,7 +351,8 @@ async function main() {
     } else {
       judge(outcome, report, cases);
       if (failures.length === 0) {
-        console.log(`${engine}: the report, ${cases.length} cases of the entry, the failing output and the sweep`);
+        console.log(`${engine}: the report, ${cases.length} cases of the entry's console, the error boxes, an ` +
+          "abort, the keyboard, the width, the colours, the failing output and the sweep");
       }
     }
   } finally {
@@ -325,7 +369,7 @@ main()
   .then(() => {
     if (failures.length > 0) {
       console.log(failures.join("\n"));
-      console.log(`\n${engine}'s browser said, at the end:\n${logTail()}`);
+      console.log(`\n${engine}'s browser said, at the end:\n${logTail(scratch)}`);
       process.exitCode = 1;
     }
   });

@@ -4,11 +4,27 @@
 // Drives the page cilindro.html, open in the frame #page, through its ids and
 // window.cilindro only, as a user's script would, and posts what it found to
 // the server that served it (POST /result, JSON), for the test to judge:
-//   report, reportStatus   the text of #report and #report-status, once set;
-//   entries                for each case of GET /cases.json ({name, input}),
-//                          the text of #entry-output and #entry-status after
-//                          #entry-input was given the input and #entry-run
-//                          pressed;
+//   report, reportRendered, reportStatus
+//                          #report's text and its text as rendered (innerText),
+//                          and #report-status, at the page's load event;
+//   entries                for each case of GET /cases.json ({name, input}), a
+//                          new entry (#entry-again), each line of the input
+//                          typed in #entry-line and its form submitted, as
+//                          Enter does, and the rest sent with the end of the
+//                          input (#entry-end, or Ctrl-D in the field): at each
+//                          answer, what #entry-console showed and its state
+//                          (steps), and at the end what it shows, its state
+//                          and #entry-status; a case that a text field cannot
+//                          hold is run by cilindro.run() instead (run);
+//   errorBoxes             each error box's text, and whether it is shown, at
+//                          each of these points;
+//   aborted                #entry-status and #entry-errors after an entry whose
+//                          instance cannot be made;
+//   keyboard               the first element that Tab reaches, and the fields
+//                          and submit buttons of #entry-line's form;
+//   narrow                 the page's widths with the frame 320 px wide;
+//   light, dark            the colours of the page's parts, as they are, and
+//                          with its rules for a dark scheme made to hold;
 //   failingOutput          the report run by cilindro.run() with a standard
 //                          output that throws: {status, errors};
 //   sweep, control         the module cilindroSweep (measure_sweep.cpp) run by
@@ -44,9 +60,22 @@
     return { status: ended.status, output: new TextDecoder().decode(new Uint8Array(written)), errors: ended.errors };
   }
 
+  // The report as the page has it at its load event.
+  const frame = document.getElementById("page");
+  const atLoad = new Promise((resolve) => {
+    frame.addEventListener("load", () => {
+      const report = frame.contentDocument.getElementById("report");
+      const status = frame.contentDocument.getElementById("report-status");
+      resolve({
+        report: report && report.textContent,
+        rendered: report && report.innerText,
+        status: status && status.textContent,
+      });
+    });
+  });
+
   async function check(result) {
     const cases = await (await fetch("cases.json")).json();
-    const frame = document.getElementById("page");
     const loaded = () => {
       const document = frame.contentDocument;
       return document && document.URL.endsWith("/cilindro.html") && document.readyState === "complete";
@@ -60,18 +89,143 @@
       }
       return found;
     };
+    // Whether an element is on the screen: laid out, with a size.
+    const shown = (id) => {
+      const box = element(id).getBoundingClientRect();
+      return box.width > 0 && box.height > 0;
+    };
+    const boxes = (when) => {
+      for (const id of ["report-errors", "entry-errors"]) {
+        result.errorBoxes.push({ when, id, text: element(id).textContent, shown: shown(id) });
+      }
+    };
 
-    await until(() => element("report-status").textContent !== "", "#report-status");
-    result.report = element("report").textContent;
-    result.reportStatus = element("report-status").textContent;
+    // The report, as the page has it at its load event, and as it is rendered.
+    const loadEvent = await atLoad;
+    result.report = loadEvent.report;
+    result.reportRendered = loadEvent.rendered;
+    result.reportStatus = loadEvent.status;
+    boxes("at the load event");
 
+    // The console entry, for each case: a new entry, each line of the input
+    // typed into the field and sent as Enter does (the form submitted), and
+    // the rest sent with the end of the input, by the end button, or by
+    // Ctrl-D in the field for every other case. At each answer, the state and
+    // what the console shows.
+    const console_ = element("entry-console");
+    const line = element("entry-line");
+    const form = element("entry-form");
+    const settled = (what) => until(() => console_.dataset.state !== "running", what);
     result.entries = [];
-    for (const { name, input } of cases) {
-      element("entry-input").value = input;
-      element("entry-run").click();
-      await until(() => element("entry-status").textContent !== "", `#entry-status after ${name}`);
-      result.entries.push({ name, output: element("entry-output").textContent, status: element("entry-status").textContent });
+    for (const [i, { name, input }] of cases.entries()) {
+      element("entry-again").click();
+      await settled(`${name}: a new entry`);
+      const entry = { name, steps: [], typable: true };
+      entry.afterAgain = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+      const lines = input.split(/(?<=\n)/);
+      const rest = lines.length > 0 && !lines[lines.length - 1].endsWith("\n") ? lines.pop() : "";
+      for (const [j, typed] of [...lines, rest].entries()) {
+        const last = j === lines.length;
+        if (console_.dataset.state !== "waiting") {
+          break;
+        }
+        const answer = last ? typed : typed.slice(0, -1);
+        line.value = answer;
+        if (line.value !== answer) {
+          entry.typable = false;
+          break;
+        }
+        entry.steps.push({ screen: console_.textContent, state: console_.dataset.state, typed });
+        if (!last) {
+          form.requestSubmit();
+        } else if (i % 2 === 0) {
+          element("entry-end").click();
+        } else {
+          const ctrlD = { key: "d", ctrlKey: true, bubbles: true, cancelable: true };
+          line.dispatchEvent(new KeyboardEvent("keydown", ctrlD));
+        }
+        await settled(`${name}: the answer ${JSON.stringify(typed)}`);
+      }
+      if (entry.typable) {
+        entry.screen = console_.textContent;
+        entry.state = console_.dataset.state;
+        entry.status = element("entry-status").textContent;
+      } else {
+        // A line that a text field cannot hold (a CR): the program given it
+        // by run(), as a script of the page's users would.
+        const written = [];
+        const ended = await page.cilindro.run(page.cilindro.entry, { input, write: (byte) => written.push(byte) });
+        entry.run = { status: ended.status, output: new TextDecoder().decode(new Uint8Array(written)) };
+      }
+      boxes(`after the case ${name}`);
+      result.entries.push(entry);
     }
+
+    // An aborted program: its status, and its error shown.
+    const instance = page.WebAssembly.Instance;
+    page.WebAssembly.Instance = function planted() {
+      throw new Error("an instance that cannot be made");
+    };
+    try {
+      element("entry-again").click();
+      await until(() => console_.dataset.state === "ended", "the aborted entry's end");
+    } finally {
+      page.WebAssembly.Instance = instance;
+    }
+    result.aborted = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+    boxes("after an aborted entry");
+
+    // The keyboard: the field is the first place that Tab reaches, and Enter
+    // in it submits its form (the one field of a form without a submit button).
+    element("entry-again").click();
+    await settled("the keyboard's entry");
+    const tabbable = [...frame.contentDocument.querySelectorAll("a[href], button, input, select, textarea, [tabindex]")]
+      .filter((e) => !e.disabled && e.tabIndex >= 0 && e.getBoundingClientRect().width > 0);
+    const fields = [...form.elements]
+      .filter((e) => e.tagName === "INPUT" && e.type !== "submit" && e.type !== "button");
+    result.keyboard = {
+      first: tabbable.length > 0 ? tabbable[0].id : "",
+      fields: fields.length,
+      submitButtons: [...form.elements].filter((e) => e.type === "submit").length,
+      inTheForm: line.form === form,
+    };
+
+    // The width: at 320 px, nothing wider than the page.
+    frame.width = "320";
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    const root = frame.contentDocument.documentElement;
+    result.narrow = { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth };
+    frame.width = "800";
+
+    // The colours, light, and dark: the page's rules for a dark scheme made
+    // to hold, and then put back.
+    const colours = () =>
+      ["body", "#report", "#entry-console", "#entry-errors"].map((selector) => {
+        const found = frame.contentDocument.querySelector(selector);
+        const style = page.getComputedStyle(found);
+        let background = style.backgroundColor;
+        for (let e = found; e && /rgba\(0, 0, 0, 0\)|transparent/.test(background); e = e.parentElement) {
+          background = page.getComputedStyle(e).backgroundColor;
+        }
+        return { selector, color: style.color, background };
+      });
+    result.light = colours();
+    const dark = [];
+    for (const sheet of frame.contentDocument.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (rule.media && /prefers-color-scheme:\s*dark/.test(rule.media.mediaText)) {
+          dark.push(rule);
+        }
+      }
+    }
+    const media = dark.map((rule) => rule.media.mediaText);
+    dark.forEach((rule) => {
+      rule.media.mediaText = "all";
+    });
+    result.dark = dark.length > 0 ? colours() : [];
+    dark.forEach((rule, i) => {
+      rule.media.mediaText = media[i];
+    });
 
     result.failingOutput = await page.cilindro.run(page.cilindro.report, {
       write: () => {
@@ -83,7 +237,7 @@
     result.control = await runModule(page, cilindroSweep, ["0x1.0000000000001p+0"]);
   }
 
-  const result = { errors: [] };
+  const result = { errors: [], errorBoxes: [] };
   check(result)
     .catch((error) => result.errors.push(error && error.stack ? `${error}\n${error.stack}` : String(error)))
     .then(() => fetch("result", { method: "POST", body: JSON.stringify(result) }));

@@ -1,0 +1,6 @@
+// SPDX-FileCopyrightText: The cilindro authors
+// SPDX-License-Identifier: MIT
+
+#include <cstdio>
+
+int main() { std::puts("one"); }
