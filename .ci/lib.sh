@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 
-# Sourced by CI's scripts and bench/startup, each from the source tree:
+# Sourced by CI's scripts, the release's checks and bench/startup, each from the source tree:
 #   source .ci/lib.sh
 #
 #   fail MESSAGE...    stops the script: writes MESSAGE on standard error behind

@@ -4,7 +4,7 @@
 # CPack's settings, for the generators that CPackProjectConfig.cmake.in
 # names: the archive (the platform's generator, platforms.cmake) and Debian's
 # packages. What a build packs, it names in packaging/packages.txt in its
-# tree, for the checks of what was packed (.ci/check-packages), one
+# tree, for the checks of what was packed (tests/release/check-packages), one
 # NAME=VALUE a line:
 #   files     the files its packing makes, in the order of their names;
 #   folder    the archive's folder, which holds all it packs;

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Runs .ci/install-missing with stand-ins (stubs.sh's) for dpkg-query, dpkg,
-# apt-get and sudo first on PATH, which record what they are asked, and checks
+# Runs .ci/install-missing with stand-ins for dpkg-query, dpkg, apt-get and
+# sudo first on PATH, which record what they are asked in a file, and checks
 # that it asks for exactly this: a foreign architecture added before its
 # packages are looked for, one update, and one install of the missing packages
 # alone, without recommends and never removing a package; and nothing at all
@@ -15,11 +15,15 @@
 # shellcheck disable=SC2016
 set -euo pipefail
 script=$(realpath "$1")
-# shellcheck source=tests/apparatus/stubs.sh
-source "$(dirname "$0")/stubs.sh"
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
 log=$stubs/asked
+
+# stub PATH BODY: PATH, a bash script that runs BODY, in which $log is the record.
+stub() {
+    printf '#!/usr/bin/env bash\nlog=%q\n%s\n' "$log" "$2" >"$1"
+    chmod +x "$1"
+}
 
 stub "$stubs/dpkg-query" 'case "$*" in *" there"|*" there:arm64") echo "install ok installed" ;; *) exit 1 ;; esac'
 stub "$stubs/dpkg" 'case "$1" in
@@ -31,16 +35,21 @@ stub "$stubs/apt-get" 'echo "apt-get $*" >>"$log"'
 stub "$stubs/sudo" 'exec "$@"'
 
 # check CASE EXPECTED PACKAGE...: given PACKAGE..., what it asks of the stand-ins is EXPECTED.
+failed=0
 check() {
-    local asked
+    local asked=
     rm -f "$log"
     PATH=$stubs:$PATH "$script" "${@:3}"
-    asked=$(asked)
-    [[ $asked == "$2" ]] || case_failed "install-missing, $1" "it asked:"$'\n'"$asked" "instead of:"$'\n'"$2"
+    [[ ! -f $log ]] || asked=$(<"$log")
+    if [[ $asked != "$2" ]]; then
+        printf 'install-missing, %s: it asked:\n%s\ninstead of:\n%s\n' "$1" "$asked" "$2" >&2
+        failed=1
+    fi
 }
 
 check "some missing" "dpkg --add-architecture arm64
 apt-get update
 apt-get install -y --no-install-recommends --no-remove missing other:arm64" there missing there:arm64 other:arm64
 check "none missing" "" there there:arm64
-cases_end "install-missing asks for what is missing, and never for a removal"
+((failed == 0)) || exit 1
+echo "install-missing asks for what is missing, and never for a removal"

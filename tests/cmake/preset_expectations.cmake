@@ -6,7 +6,9 @@
 # the standard library and the linkage it builds for (CILINDRO_EXPECT_COMPILER,
 # CILINDRO_EXPECT_TARGET, CILINDRO_EXPECT_STDLIB, CILINDRO_EXPECT_LINKAGE): a
 # build that expects nothing checks none of them, and passes its tests on
-# whatever compiler and target it finds. CMake itself lists the presets and
+# whatever compiler and target it finds. Each also has a workflow preset of
+# its name, which CI runs (CI runs every workflow preset): one that has none
+# is built and tested by nobody. CMake itself lists the presets and
 # what each gives the cache (presets.cmake), from a copy of PRESETS in
 # WORK_DIR, so that a user's own CMakeUserPresets.json beside the sources
 # counts for nothing. It writes WORK_DIR/CMakePresets.json, nothing else.
@@ -16,9 +18,12 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
 cilindro_presets_alone(tested tested ${WORK_DIR} ${PRESETS})
-
+cilindro_presets(workflows workflow DIRECTORY ${WORK_DIR})
 set(faults)
 foreach(preset IN LISTS tested)
+    if(NOT preset IN_LIST workflows)
+        list(APPEND faults "the configure preset ${preset} has tests, but no workflow preset of its name runs them")
+    endif()
     cilindro_preset_cache(cache ${preset} DIRECTORY ${WORK_DIR})
     set(unnamed)
     foreach(expectation COMPILER TARGET STDLIB LINKAGE)
@@ -36,4 +41,4 @@ if(faults)
     message(FATAL_ERROR "${faults}")
 endif()
 list(LENGTH tested count)
-message(STATUS "each of the ${count} configure presets with tests names what it builds for")
+message(STATUS "each of the ${count} configure presets with tests names what it builds for, and has a workflow")
