@@ -17,12 +17,12 @@ cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
 
-use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig)
-run(${PKG_CONFIG} --atleast-version=1.0 cilindro)
+use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig ${WORK_DIR})
+run(IN ${WORK_DIR} ${PKG_CONFIG} --atleast-version=1.0 cilindro)
 pkgconfig_build(${WORK_DIR}/consumer${EXE_SUFFIX})
 run_consumers(${WORK_DIR}/consumer${EXE_SUFFIX})
 
-run_output(cflags ${PKG_CONFIG} --cflags cilindro)
+run_output(cflags IN ${WORK_DIR} ${PKG_CONFIG} --cflags cilindro)
 separate_arguments(cflags UNIX_COMMAND "${cflags}")
 run_output(macros ${compile} ${cflags} -ffp-contract=fast -dM -E -x c++ /dev/null)
 if(macros MATCHES "#define (__FP_FAST_FMA|__FMA__|__ARM_FEATURE_FMA) ")
