@@ -16,7 +16,12 @@
 # another's); a stop when clang-tidy reports anything, even with exit status
 # 0; and a stop when a copy whose leave-out test is inverted leaves one out on
 # a CPU that has FMA. The cases hold .ci/run's exit status: a copy of lib.sh
-# whose fail() exits 0 must turn a case red. Nothing real is built.
+# whose fail() exits 0 must turn a case red. The tree is at a user's kind of
+# path (long, with spaces and a letter outside ASCII), where .ci/run runs in
+# place; from a copy of it at a short path, .ci/run must clone the commit
+# under test (git stash create's, else HEAD) into its build tree at such a
+# path and run every step there, name the untracked files it leaves out, and
+# refuse a build/ci that leads outside the tree. Nothing real is built.
 #
 #   tests/apparatus/ci_run.sh .ci/run CMAKE    CMAKE: a real cmake, for the probe's -P script
 
@@ -31,7 +36,8 @@ source "$(dirname "$0")/stubs.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 stubs=$work/stubs  # the stand-ins, and the case's data they answer from
-tree=$work/tree    # the tree .ci/run works in
+# The tree .ci/run works in, at a user's kind of path (over 150 bytes).
+tree="$work/una cartella con spazi, però lunga/$(printf 'livello %02d/' 1 2 3 4 5 6 7 8 9)tree"
 mkdir -p "$stubs" "$tree/.ci" "$tree/tests/cmake" "$tree/tests/data" "$tree/build/release/report"
 cp "$script" "$tree/.ci/run"
 cp "$source_dir/.ci/lib.sh" "$tree/.ci/"
@@ -86,12 +92,25 @@ case "$*" in
     variable CILINDRO_EXPECT_FMA "$fma"
     printf "  CMAKE_BUILD_TYPE=\"Release\"\n  CMAKE_TOOLCHAIN_FILE:FILEPATH=\"/x.cmake\"\n\n"
     ;;
-"--workflow --preset "*) mkdir -p "build/$3" && ! grep -qx "$3" "$data/failing" ;;
+"--workflow --preset "*)
+    echo "workflow $3 ran in $PWD" >>"$log"
+    mkdir -p "build/$3" && ! grep -qx "$3" "$data/failing" ;;
 *" -P "*) exec '"$(printf %q "$real_cmake")"' "$@" ;;
 esac'
 stub "$stubs/c++" 'echo "#define __x86_64__ 1"; [[ $(<"$data/cpu_fma") == OFF ]] || echo "#define __FMA__ 1"'
 stub "$stubs/run-clang-tidy" 'echo "run-clang-tidy $*" >>"$log"; cat "$data/tidy"; exit "$(<"$data/tidy_status")"'
-for name in reuse git clang-format; do
+# git answers the clone step from the case's data ($data/stash, head and
+# untracked), and clones a tree as a copy of it but its build/ci.
+stub "$stubs/git" 'echo "git $*" >>"$log"
+case "$1 $2" in
+"stash create") cat "$data/stash" ;;
+"rev-parse HEAD") cat "$data/head" ;;
+"ls-files --others") cat "$data/untracked" ;;
+"clone --quiet") mkdir -p "$6/.git" && (cd "$5" && tar --exclude=./build/ci -cf - .) | (cd "$6" && tar -xf -) ;;
+esac'
+: >"$stubs/stash"
+: >"$stubs/untracked"
+for name in reuse clang-format; do
     stub "$stubs/$name" 'echo "'"$name"' $*" >>"$log"'
 done
 stub "$tree/.ci/install-missing" 'echo "install-missing $*" >>"$log"'
@@ -145,6 +164,9 @@ check() {
     fi
     if [[ -z $9 ]] && grep -qE '^(cmake (--preset|--build)|reuse|git|clang-format)' <<<"$asked"; then
         problems+=("it built or checked something before it stopped")
+    fi
+    if grep -v "^workflow [^ ]* ran in $tree\$" <<<"$asked" | grep -q "^workflow "; then
+        problems+=("it ran a workflow elsewhere than in its tree")
     fi
     if ((${#problems[@]} > 0)); then
         case_failed ".ci/run, $name" "${problems[@]}" "It wrote:"$'\n'"$output" "It asked for:"$'\n'"$asked"
@@ -215,5 +237,75 @@ fi
 sed 's/\[\[ \$fma == ON && \$cpu_fma == OFF \]\]/[[ $fma == ON \&\& $cpu_fma == ON ]]/' "$script" >"$tree/.ci/run"
 check "FMA left out on a CPU with FMA"       ON   ""      "$tidy_clean"       0   ""             ""           1 "" \
     ".ci/run: this CPU has fused multiply-add, yet the plan leaves out fma"
+
+cp "$script" "$tree/.ci/run"
+
+# From a short path, .ci/run clones the commit under test into its build tree
+# at a user's kind of path, and runs there.
+#   check_clone NAME STASH UNTRACKED COMMIT
+#     With git stash create saying STASH (empty where nothing is changed) and
+#     these UNTRACKED files: .ci/run writes that it tests COMMIT from a clone
+#     below build/ci at a path of 150 bytes or more with a space and a letter
+#     outside ASCII, checks that commit out there, runs the plan's workflows
+#     and the checks in the clone alone, names each untracked file, and ends 0.
+short_tree=$work/tree
+rm -rf "$short_tree"
+cp -a "$tree" "$short_tree"
+printf '%s\n' "$readme_usual" >"$short_tree/README.md"
+echo 0123abc >"$stubs/head"
+check_clone() {
+    local status=0 output asked clone problems=()
+    echo "$2" >"$stubs/stash"
+    printf '%s' "$3" >"$stubs/untracked"
+    echo ON >"$stubs/cpu_fma"
+    : >"$stubs/failing"
+    printf '%s\n' "$tidy_clean" >"$stubs/tidy"
+    echo 0 >"$stubs/tidy_status"
+    rm -f "$log"
+    output=$(PATH=$stubs:$PATH "$short_tree/.ci/run" 2>&1) || status=$?
+    asked=$(asked)
+    clone=$(sed -n "s/^\.ci\/run: testing $4 from a clone at //p" <<<"$output")
+    [[ $status == 0 ]] || problems+=("it ended with status $status, not 0")
+    if [[ -z $clone ]]; then
+        problems+=("it did not write that it tests $4 from a clone")
+    else
+        [[ $clone == "$short_tree/build/ci/"* ]] || problems+=("its clone is not below build/ci: $clone")
+        (LC_ALL=C && ((${#clone} >= 150)) && [[ $clone == *" "* && $clone == *[![:ascii:]]* ]]) ||
+            problems+=("its clone's path is not long, with a space and a letter outside ASCII: $clone")
+        grep -qxF "git -C $clone checkout --quiet --force --detach $4" <<<"$asked" ||
+            problems+=("it did not check $4 out in the clone")
+        [[ $(grep -c "^workflow [^ ]* ran in $clone\$" <<<"$asked") == 2 &&
+            $(grep -c "^workflow " <<<"$asked") == 2 ]] || problems+=("it did not run both workflows in the clone alone")
+        for check in "${checks[@]}"; do
+            grep -qx "$check " <<<"$asked" || problems+=("it did not run .ci/$check")
+        done
+    fi
+    local file
+    while read -r file; do
+        [[ -z $file ]] || grep -qxF "$file" <<<"$output" || problems+=("it did not name the untracked $file")
+    done <<<"$3"
+    if ((${#problems[@]} > 0)); then
+        case_failed ".ci/run, $1" "${problems[@]}" "It wrote:"$'\n'"$output" "It asked for:"$'\n'"$asked"
+    fi
+}
+check_clone "from a short path"                    ""      ""                     0123abc
+check_clone "from a short path, with changes"      4567def ""                     4567def
+check_clone "again, with untracked files"          4567def $'notes.txt\nscratch/a' 4567def
+
+# It removes nothing outside its tree: a build/ci that is a link out is
+# refused, before anything else, and what it leads to is left as it was.
+rm -rf "$short_tree/build/ci"
+mkdir -p "$work/beside"
+echo planted >"$work/beside/planted.txt"
+ln -s "$work/beside" "$short_tree/build/ci"
+rm -f "$log"
+status=0
+output=$(PATH=$stubs:$PATH "$short_tree/.ci/run" 2>&1) || status=$?
+refused=".ci/run: refused to remove or empty build/ci: it leads outside this tree, to $work/beside"
+if [[ $status == 0 ]] || ! grep -qxF "$refused" <<<"$output" || [[ $(<"$work/beside/planted.txt") != planted ]] ||
+    [[ -n $(asked) ]]; then
+    case_failed ".ci/run, from a short path whose build/ci leads out" "it did not stop, before anything, with: $refused" \
+        "It wrote:"$'\n'"$output" "It asked for:"$'\n'"$(asked)"
+fi
 
 cases_end ".ci/run runs the workflows of its plan, and stops on each fault of the table"
