@@ -13,7 +13,8 @@
 # case of a table how it ends, what it says, and which presets it gives
 # reprotest: each listed one when all is the same bytes; a failure when one
 # preset differs between reprotest's builds, under umask 077 or built by
-# nobody, or the source release differs; and a stop before it builds anything
+# nobody, or from what the tree packed, or the source release differs; a
+# preset the tree has not packed named; and a stop before it builds anything
 # when CMake lists no packing preset. Nothing real is built.
 #
 #   tests/apparatus/check_reproducible.sh .ci/check-reproducible CMAKE    CMAKE: a real cmake
@@ -88,7 +89,10 @@ stub "$stubs/diffoscope" 'echo "diffoscope" >>"$log"'
 stub "$stubs/unshare" 'exit 1'
 
 # check NAME PACKING DIFFERS RELEASE STATUS PRESETS LINE
-#   With the packing presets PACKING (a list, or none), reprotest finding
+#   With the packing presets PACKING (a list, or none), each packed in the
+#   tree with its bytes, beside a file that reprotest's build does not make
+#   (other bytes for one named in DIFFERS as tree:PRESET, none for one named
+#   as unpacked:PRESET), reprotest finding
 #   DIFFERS (a preset, or none) not the same bytes twice, and the source
 #   release's builds writing RELEASE: the check ends with STATUS, gives
 #   reprotest exactly PRESETS, and writes LINE, a whole line, on either
@@ -98,6 +102,15 @@ check() {
     echo "$2" >"$stubs/packing"
     echo "$3" >"$stubs/differs"
     echo "$4" >"$stubs/release"
+    rm -rf "$tree/build"
+    local preset
+    for preset in $2; do
+        [[ $3 != "unpacked:$preset" ]] || continue
+        mkdir -p "$tree/build/$preset/packages"
+        echo "$preset" >"$tree/build/$preset/packages/cilindro-$preset.tar.gz"
+        [[ $3 != "tree:$preset" ]] || echo "$preset elsewhere" >"$tree/build/$preset/packages/cilindro-$preset.tar.gz"
+        echo "the source release" >"$tree/build/$preset/packages/cilindro-1.0.0.tar.gz"
+    done
     rm -f "$log"
     output=$(PATH=$stubs:$PATH "$tree/.ci/check-reproducible" 2>&1) || status=$?
     asked=$(asked)
@@ -120,6 +133,8 @@ check "every artifact the same twice"   "default deb"     ""      same    0    "
 check "a preset differs"                "default deb"     deb     same    1    "default deb"    "check-reproducible: differs between two builds: deb"
 check "a preset differs under umask 077" "default deb"    umask:deb same  1    "default deb"    "check-reproducible: differs between two builds: deb under umask 077"
 check "a preset differs built by nobody" "default deb"    nobody:default same 1 "default deb"   "check-reproducible: differs between two builds: default built by nobody"
+check "a preset differs from the tree's" "default deb"    tree:deb same   1    "default deb"    "check-reproducible: differs between two builds: deb as packed in this tree"
+check "a preset the tree has not packed" "default deb"    unpacked:deb same 0  "default deb"    "== deb: this tree has not packed it (build/deb/packages): its packages are not compared"
 check "the source release differs"      "default"         ""      zone    1    "default"        "check-reproducible: differs between two builds: source release cilindro-1.0.0.tar.gz"
 check "no packing preset"               ""                ""      same    1    ""               ".ci/check-reproducible: CMake lists no packing preset"
 
