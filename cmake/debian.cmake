@@ -19,6 +19,22 @@ foreach(flags CPPFLAGS CXXFLAGS LDFLAGS)
             dpkg-buildflags --get ${flags} OUTPUT_VARIABLE debian_${flags}
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+# dpkg-buildflags maps the build path, the source tree, to . (-ffile-prefix-map),
+# but leaves the map out where that path holds a character it would have to
+# escape (a blank, a letter outside ASCII). Where it gives the map for a plain
+# path, the flags are those, with the source tree's path, quoted, in its place:
+# the packages are the same bytes from any folder.
+if(NOT debian_CXXFLAGS MATCHES "-ffile-prefix-map=")
+    set(plain_path /build)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=${debian_options}"
+            DEB_BUILD_PATH=${plain_path} dpkg-buildflags --get CXXFLAGS OUTPUT_VARIABLE plain_flags
+        OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    set(plain_map "-ffile-prefix-map=${plain_path}=.")
+    string(FIND "${plain_flags}" "${plain_map}" at)
+    if(NOT at EQUAL -1)
+        string(REPLACE "${plain_map}" "\"-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.\"" debian_CXXFLAGS "${plain_flags}")
+    endif()
+endif()
 set(CMAKE_CXX_FLAGS_INIT "${debian_CPPFLAGS} ${debian_CXXFLAGS}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT ${debian_LDFLAGS})
 set(CMAKE_SHARED_LINKER_FLAGS_INIT ${debian_LDFLAGS})

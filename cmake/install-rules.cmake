@@ -217,9 +217,14 @@ install(FILES ${package_config_dir}/cilindroConfig.cmake ${package_config_dir}/c
 # the file is, so that it holds for any prefix given at install time; laid
 # out as Debian's packages, it names the prefix itself, as Debian's own files
 # do, so that pkg-config knows the system's directories in it and leaves them
-# out.
+# out. pkg-config splits Cflags and Libs into words at blanks, so a path the
+# file names as it is has each blank, quote and backslash escaped.
+function(pc_escape var path)
+    string(REGEX REPLACE "([ \t'\"\\])" "\\\\\\1" path "${path}")
+    set(${var} "${path}" PARENT_SCOPE)
+endfunction()
 if(CILINDRO_DEBIAN OR IS_ABSOLUTE ${pc_dir})
-    set(pc_prefix ${CMAKE_INSTALL_PREFIX})
+    pc_escape(pc_prefix "${CMAKE_INSTALL_PREFIX}")
 else()
     file(RELATIVE_PATH up /${pc_dir} /)
     string(REGEX REPLACE "/$" "" up ${up})
@@ -228,7 +233,8 @@ endif()
 # pc_directory(VAR DIR): DIR as the file names it, from the prefix unless it is absolute.
 function(pc_directory var dir)
     if(IS_ABSOLUTE ${dir})
-        set(${var} ${dir} PARENT_SCOPE)
+        pc_escape(escaped "${dir}")
+        set(${var} "${escaped}" PARENT_SCOPE)
     else()
         set(${var} "\${prefix}/${dir}" PARENT_SCOPE)
     endif()

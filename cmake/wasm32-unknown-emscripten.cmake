@@ -77,9 +77,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${cilindro_link_launcher} CACHE FILEPATH
 # WebAssembly compiled before main() runs (Node.js's own fetch cannot read a
 # path), its output flushed when it exits, its standard streams and files
 # Node.js's own (NODERAWFS: a write that fails says why, and a read waits for
-# its input), in one file with the interpreter line.
+# its input), in one file with the interpreter line. The flags are a command
+# line's words, so the file's path is quoted: the build tree's may hold spaces.
 set(cilindro_interpreter_line ${CMAKE_BINARY_DIR}/interpreter-line.js)
 file(WRITE ${cilindro_interpreter_line} "#!/usr/bin/env node\n")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sNODERAWFS=1 \
--sSINGLE_FILE=1 --extern-pre-js=${cilindro_interpreter_line}")
+-sSINGLE_FILE=1 \"--extern-pre-js=${cilindro_interpreter_line}\"")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${cilindro_node})

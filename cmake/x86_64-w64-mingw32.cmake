@@ -32,13 +32,16 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # folder for the caches of the libraries it uses (fontconfig's, where the
 # system has none). Its desktop integration (menu entries and file types, which
 # winemenubuilder writes into the home) is off, and so are the downloads of
-# Mono and Gecko, which no test needs.
+# Mono and Gecko, which no test needs. Wine reads the Unix paths in the
+# locale's character set: in the POSIX locale, a path with a letter outside
+# ASCII would name another file to Windows. It runs in C.UTF-8, which every
+# Debian system has.
 set(CILINDRO_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CILINDRO_WINE_HOME ${CMAKE_BINARY_DIR}/wine-home)
 set(CILINDRO_WINE_ENVIRONMENT WINEPREFIX=${CILINDRO_WINEPREFIX} HOME=${CILINDRO_WINE_HOME}
     XDG_CONFIG_HOME=${CILINDRO_WINE_HOME}/.config XDG_DATA_HOME=${CILINDRO_WINE_HOME}/.local/share
     XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/wine-cache WINEDEBUG=-all
-    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d)
+    WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=d LC_ALL=C.UTF-8)
 # Wine's processes run with their addresses unrandomized (setarch's
 # --addr-no-randomize, which each process that Wine starts inherits): the
 # Windows programs, and Wine's own programs that make the prefix and serve it.

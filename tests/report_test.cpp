@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,9 +25,10 @@ using testing_support::Stdout;
 using testing_support::text_mode;
 using testing_support::time_limit;
 
-// The expected report's lines, with this platform's line ends.
+// The expected report's lines, with this platform's line ends. Its path is
+// UTF-8, as the build names it; a narrow path on Windows is the ANSI code page's.
 std::string expected_report() {
-    std::ifstream file{CILINDRO_EXPECTED_REPORT, std::ios::binary};
+    std::ifstream file{std::filesystem::u8path(CILINDRO_EXPECTED_REPORT), std::ios::binary};
     EXPECT_TRUE(file) << "cannot read " << CILINDRO_EXPECTED_REPORT;
     return text_mode(std::string{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}});
 }

@@ -21,6 +21,10 @@
 #include "support/measures.h"
 #include "support/same_double.h"
 
+#ifdef CILINDRO_WINEPREFIX
+#include <windows.h>
+#endif
+
 namespace {
 
 using testing_support::inf;
@@ -76,16 +80,29 @@ INSTANTIATE_TEST_SUITE_P(Comparisons, ComparisonTest, ::testing::ValuesIn(compar
 // Wine runs the tests in the build tree's own prefix and home, never the
 // user's ~/.wine or home. A Windows program sees the home as Wine does, a path
 // of its drive Z:, which is the Unix root.
+// The paths are compared in UTF-8, as the build names them: the environment
+// is read wide, since its narrow form is in the ANSI code page.
+std::string environment_utf8(const wchar_t* name) {
+    const wchar_t* value = _wgetenv(name);
+    if (value == nullptr) {
+        return "(not set)";
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, value, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) {
+        return "(not UTF-16)";
+    }
+    std::string converted(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, value, -1, converted.data(), size, nullptr, nullptr);
+    converted.pop_back();  // the terminating null
+    return converted;
+}
+
 TEST(Wine, RunsTheTestsInTheBuildTreesPrefixAndHome) {
-    const char* prefix = std::getenv("WINEPREFIX");
-    ASSERT_NE(prefix, nullptr);
-    EXPECT_STREQ(prefix, CILINDRO_WINEPREFIX);
+    EXPECT_EQ(environment_utf8(L"WINEPREFIX"), CILINDRO_WINEPREFIX);
 
     std::string home = std::string{"\\??\\Z:"} + CILINDRO_WINE_HOME;
     std::replace(home.begin(), home.end(), '/', '\\');
-    const char* wine_home = std::getenv("WINEHOMEDIR");
-    ASSERT_NE(wine_home, nullptr);
-    EXPECT_EQ(wine_home, home);
+    EXPECT_EQ(environment_utf8(L"WINEHOMEDIR"), home);
 }
 #endif
 

@@ -17,6 +17,6 @@ run(${CMAKE_COMMAND} -S ${CILINDRO_SOURCE_DIR} -B ${WORK_DIR}/build ${build_sett
     -DCMAKE_INSTALL_PREFIX=${prefix} -DCMAKE_INSTALL_LIBDIR=${prefix}/lib)
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build --target cilindro_geometry)
 run(${CMAKE_COMMAND} --install ${WORK_DIR}/build --component cilindro_development)
-use_pkgconfig_of(${prefix}/lib/pkgconfig)
+use_pkgconfig_of(${prefix}/lib/pkgconfig ${WORK_DIR})
 pkgconfig_build(${WORK_DIR}/consumer${EXE_SUFFIX})
 run_consumers(${WORK_DIR}/consumer${EXE_SUFFIX})

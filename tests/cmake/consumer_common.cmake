@@ -32,7 +32,8 @@
 #   cpu_fma          ON where the target is x86 and this machine's CPU has fused
 #                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
 #   run_consumers(PROGRAM...)  runs each PROGRAM with typed answers, and stops unless its
-#                    measures are exact and it prints what it read, byte for byte.
+#                    measures are exact and it prints what it read, byte for byte;
+#   use_pkgconfig_of(DIRECTORY FROM)  pkg-config's search, below.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fma.cmake)
@@ -78,13 +79,20 @@ function(run_consumers)
     endforeach()
 endfunction()
 
-# Only the install's own pkg-config packages, none of the build machine's,
-# with their paths below DESTDIR where it is given.
-function(use_pkgconfig_of directory)
+# use_pkgconfig_of(DIRECTORY FROM): only the install's own pkg-config
+# packages, in DIRECTORY, none of the build machine's, with their paths below
+# DESTDIR where it is given; both named relative to FROM, the folder in which
+# the step runs pkg-config and the compiler. So the paths pkg-config says are
+# the build tree's own names, whatever folder holds the tree: pkgconf
+# prepends a sysroot that holds a blank twice, and escapes each byte of a
+# letter outside ASCII on its own, which Meson, reading UTF-8, cannot read.
+function(use_pkgconfig_of directory from)
+    file(RELATIVE_PATH directory ${from} ${directory})
     set(ENV{PKG_CONFIG_LIBDIR} ${directory})
     unset(ENV{PKG_CONFIG_PATH})
     if(DESTDIR)
-        set(ENV{PKG_CONFIG_SYSROOT_DIR} ${DESTDIR})
+        file(RELATIVE_PATH root ${from} ${DESTDIR})
+        set(ENV{PKG_CONFIG_SYSROOT_DIR} ${root})
     else()
         unset(ENV{PKG_CONFIG_SYSROOT_DIR})
     endif()

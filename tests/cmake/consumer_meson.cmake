@@ -6,13 +6,18 @@
 # It works in WORK_DIR, which it empties first (removes it with all it holds,
 # and makes it anew): WORK_DIR must be strictly below TREE.
 #
+# Meson runs pkg-config in its build folder, where the compiler and the linker
+# then run: pkg-config is told the install from there.
+#
 #   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_meson.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
-use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig)
-run(${CMAKE_COMMAND} -E env CXX=${CXX} CXXFLAGS=${FLAGS} "LDFLAGS=${FLAGS} ${LINK_FLAGS}"
-    ${MESON} setup --buildtype=release ${WORK_DIR}/build ${project_dir})
-run(${MESON} compile -C ${WORK_DIR}/build)
-run_consumers(${WORK_DIR}/build/consumer${EXE_SUFFIX})
+set(build_dir ${WORK_DIR}/build)
+file(MAKE_DIRECTORY ${build_dir})
+use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig ${build_dir})
+run(IN ${build_dir} ${CMAKE_COMMAND} -E env CXX=${CXX} CXXFLAGS=${FLAGS} "LDFLAGS=${FLAGS} ${LINK_FLAGS}"
+    ${MESON} setup --buildtype=release . ${project_dir})
+run(${MESON} compile -C ${build_dir})
+run_consumers(${build_dir}/consumer${EXE_SUFFIX})

@@ -12,9 +12,13 @@
 # The browser is the first of NAMES found on PATH or in the folders that the
 # patterns PATHS match (such as /usr/lib/*/webkit2gtk-4.1); without it the
 # test fails, naming PACKAGE, the Debian package that has it, as it does
-# without one of the HELPERS that the browser's command runs on PATH. HOME, the XDG
-# folders and TMPDIR are the scratch folder's, so that nothing is written in
-# the caller's home.
+# without one of the HELPERS that the browser's command runs on PATH. HOME and
+# the XDG folders are the scratch folder's, so that nothing is written in the
+# caller's home; but the folders where a browser makes its sockets, TMPDIR and
+# XDG_RUNTIME_DIR, are in a folder of the test's own in the system's
+# temporary directory (make_temporary_folder(), tree.cmake), removed after
+# it: a socket's path holds at most 107 bytes, and Chromium's, below a build
+# tree, would pass that.
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 foreach(variable IN ITEMS ENGINE NAMES PACKAGE NODE DRIVER PAGE HARNESS REPORT ENTRY CASES)
@@ -41,10 +45,14 @@ foreach(helper IN LISTS HELPERS)
 endforeach()
 
 file(REMOVE_RECURSE ${SCRATCH})
-foreach(folder IN ITEMS home config cache data state runtime tmp)
+foreach(folder IN ITEMS home config cache data state)
     file(MAKE_DIRECTORY ${SCRATCH}/${folder})
 endforeach()
-file(CHMOD ${SCRATCH}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+make_temporary_folder(sockets cilindro-page)
+foreach(folder IN ITEMS runtime tmp)
+    file(MAKE_DIRECTORY ${sockets}/${folder})
+endforeach()
+file(CHMOD ${sockets}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # Nor is anything of the caller's session used: its display, its bus.
 foreach(variable IN ITEMS DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS)
     unset(ENV{${variable}})
@@ -54,12 +62,12 @@ set(ENV{XDG_CONFIG_HOME} ${SCRATCH}/config)
 set(ENV{XDG_CACHE_HOME} ${SCRATCH}/cache)
 set(ENV{XDG_DATA_HOME} ${SCRATCH}/data)
 set(ENV{XDG_STATE_HOME} ${SCRATCH}/state)
-set(ENV{XDG_RUNTIME_DIR} ${SCRATCH}/runtime)
-set(ENV{TMPDIR} ${SCRATCH}/tmp)
+set(ENV{XDG_RUNTIME_DIR} ${sockets}/runtime)
+set(ENV{TMPDIR} ${sockets}/tmp)
 
 execute_process(COMMAND ${NODE} ${DRIVER} ${ENGINE} ${browser} ${SCRATCH} ${PAGE} ${HARNESS} ${REPORT} ${ENTRY}
     ${CASES} RESULT_VARIABLE status)
-file(REMOVE_RECURSE ${SCRATCH})
+file(REMOVE_RECURSE ${SCRATCH} ${sockets})
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "The page's test in ${ENGINE} failed (${status})")
 endif()

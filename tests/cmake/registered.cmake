@@ -22,7 +22,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 run_output(listing ${CTEST} --test-dir ${TEST_DIR} --show-only=json-v1)
 set(program_tests)
 if(PROGRAM_TESTS)
-    file(STRINGS ${PROGRAM_TESTS} program_tests)
+    file(STRINGS ${PROGRAM_TESTS} program_tests ENCODING UTF-8)
 endif()
 
 # Every file that some other test's command starts, or hands to an emulator;
@@ -79,7 +79,7 @@ if(unserved)
                         "of the wineserver:\n  ${unserved}")
 endif()
 
-file(STRINGS ${PROGRAMS} programs)
+file(STRINGS ${PROGRAMS} programs ENCODING UTF-8)
 if(NOT programs)
     message(FATAL_ERROR "no test program was named")
 endif()

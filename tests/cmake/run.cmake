@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # For the tests' CMake scripts:
-#   run(COMMAND...)              runs a command, and stops the script, with the
-#                                command and all it said, unless it succeeds;
-#   run_output(VAR COMMAND...)   likewise, and sets VAR to what the command wrote
+#   run([IN DIR] COMMAND...)     runs a command (in the folder DIR, with IN), and
+#                                stops the script, with the command and all it
+#                                said, unless it succeeds;
+#   run_output(VAR [IN DIR] COMMAND...)
+#                                likewise, and sets VAR to what the command wrote
 #                                on standard output, trailing white space removed;
 #   expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS)
 #                                runs PROGRAM through EMULATOR (a list, as the
@@ -45,11 +47,22 @@ function(command_after_dashes var)
 endfunction()
 
 function(run_output var)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+    set(command "${ARGN}")
+    set(folder)
+    list(GET command 0 first)
+    if(first STREQUAL "IN")
+        list(GET command 1 directory)
+        list(SUBLIST command 2 -1 command)
+        set(folder WORKING_DIRECTORY ${directory})
+    endif()
+    execute_process(COMMAND ${command} ${folder} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
         OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(NOT status EQUAL 0)
-        list(JOIN ARGN " " command)
-        message(FATAL_ERROR "${command}\nfailed (${status}):\n${out}\n${err}")
+        list(JOIN command " " shown)
+        if(folder)
+            string(APPEND shown " (in ${directory})")
+        endif()
+        message(FATAL_ERROR "${shown}\nfailed (${status}):\n${out}\n${err}")
     endif()
     set(${var} "${out}" PARENT_SCOPE)
 endfunction()

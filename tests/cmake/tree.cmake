@@ -3,7 +3,8 @@
 
 # For the scripts that remove or empty a directory: each is told the tree it
 # works in (-DTREE=DIR, a directory of a build tree, or of a check's own) and
-# removes nothing but what lies strictly below it.
+# removes nothing but what lies strictly below it, and the temporary folders
+# it makes itself.
 #
 #   require_below_tree(TREE PATH WHAT)
 #       stops the script, naming PATH (WHAT says what it is to the script, as
@@ -12,6 +13,28 @@
 #       each part of PATH that exists is resolved, a part that does not is
 #       taken as written, and a symbolic link that leads nowhere is refused.
 #       A script calls it before it removes anything.
+#
+#   make_temporary_folder(VAR NAME)
+#       sets VAR to a folder it makes, empty and the user's alone, directly
+#       below the system's temporary directory (the caller's TMPDIR, else
+#       /tmp), with a name of mktemp's that no folder had (NAME.XXXXXXXX): for
+#       the names with a short limit, such as a socket's path (at most 107
+#       bytes), which a build tree's path may already pass. It is the one
+#       folder outside its tree a script removes, and the script's own: never
+#       a path it is given, and removed, with all it holds, when it is done.
+function(make_temporary_folder var name)
+    set(parent "$ENV{TMPDIR}")
+    if(parent STREQUAL "")
+        set(parent /tmp)
+    endif()
+    execute_process(COMMAND mktemp -d -p "${parent}" "${name}.XXXXXXXX" RESULT_VARIABLE failed
+        OUTPUT_VARIABLE folder ERROR_VARIABLE said OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed OR NOT IS_DIRECTORY "${folder}")
+        message(FATAL_ERROR "mktemp made no folder ${name}.XXXXXXXX in the temporary directory ${parent}: ${said}")
+    endif()
+    set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
+
 function(require_below_tree tree path what)
     get_filename_component(script "${CMAKE_SCRIPT_MODE_FILE}" NAME)
     set(refused "${script}: refused to remove or empty ${what} ${path}")

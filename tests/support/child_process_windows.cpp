@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The child processes of the tests on Windows: CreateProcess and anonymous pipes.
+// The child processes of the tests on Windows: CreateProcess and anonymous
+// pipes. The command is UTF-8, as every path of the tests is.
 
 #include <windows.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -129,6 +131,24 @@ bool read_available(Handle& pipe, std::string& into, std::size_t max) {
 
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds{1}); }
 
+// `text`, UTF-8 as the tests' paths are, in the UTF-16 of Windows' wide
+// functions: the narrow ones would read it in the ANSI code page.
+std::wstring wide(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const auto size = static_cast<int>(text.size());
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (length == 0) {
+        fail("MultiByteToWideChar");
+    }
+    std::wstring converted(static_cast<std::size_t>(length), L'\0');
+    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, converted.data(), length) == 0) {
+        fail("MultiByteToWideChar");
+    }
+    return converted;
+}
+
 }  // namespace
 
 struct ChildProcess::Process {
@@ -149,7 +169,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     Pipe input = make_pipe(&Pipe::read);
     Pipe error = make_pipe(&Pipe::write);
     Pipe output;
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = input.read.get();
@@ -163,8 +183,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     for (const std::string& argument : argv) {
         append_argument(command_line, argument);
     }
+    std::wstring wide_command_line = wide(command_line);
     PROCESS_INFORMATION started{};
-    if (::CreateProcessA(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+    if (::CreateProcessW(nullptr, wide_command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                          &started) == 0) {
         fail("CreateProcess");
     }
