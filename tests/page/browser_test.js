@@ -190,10 +190,11 @@ function contrast(a, b) {
 }
 
 // One case of the console entry, driven a line at a time: at each answer the
-// console waits, and shows what the program wrote so far (a part of what it
-// writes given the whole input under Node.js, `expected.output`) ending with
-// a prompt, after the answers echoed where they were typed; at the end it
-// shows all that the program wrote, so, and the program ended with status 0.
+// console waits, with its field shown, and shows what the program wrote so
+// far (a part of what it writes given the whole input under Node.js,
+// `expected.output`) ending with a prompt, after the answers echoed where they
+// were typed; at the end it shows all that the program wrote, so, its field
+// is hidden, and the program ended with status 0.
 function judgeEntry(entry, expected) {
   const what = `the entry's case ${expected.name}`;
   if (entry.afterAgain.status !== "" || entry.afterAgain.errors !== "") {
@@ -213,6 +214,9 @@ function judgeEntry(entry, expected) {
       fail(`${at}: the console is ${step.state} and shows ${shown(step.screen)}, after ${shown(screen)}`);
       return;
     }
+    if (!step.fieldShown) {
+      fail(`${at}: the console waits, and #entry-line is hidden`);
+    }
     output += step.screen.slice(screen.length);
     if (!expected.output.startsWith(output) || !prompts.some((prompt) => output.endsWith(prompt))) {
       fail(`${at}: the console shows ${shown(step.screen)}, whose output is not the program's up to a prompt ` +
@@ -228,6 +232,7 @@ function judgeEntry(entry, expected) {
   expectEqual(`${what}: the program's output on the console`, output + entry.screen.slice(screen.length),
     expected.output);
   expectEqual(`${what}: the console's state at the end`, entry.state, "ended");
+  expectEqual(`${what}: #entry-line shown at the end`, entry.fieldShown, false);
   expectEqual(`${what}: #entry-status`, entry.status, "0");
   if (expected.name in terminal) {
     expectEqual(`${what}: #entry-console`, entry.screen, terminal[expected.name]);

@@ -12,10 +12,12 @@
 //                          typed in #entry-line and its form submitted, as
 //                          Enter does, and the rest sent with the end of the
 //                          input (#entry-end, or Ctrl-D in the field): at each
-//                          answer, what #entry-console showed and its state
-//                          (steps), and at the end what it shows, its state
-//                          and #entry-status; a case that a text field cannot
-//                          hold is run by cilindro.run() instead (run);
+//                          answer, what #entry-console showed, its state and
+//                          whether #entry-line was shown (steps), and at the
+//                          end what it shows, its state, whether #entry-line
+//                          is shown and #entry-status; a case that a text
+//                          field cannot hold is run by cilindro.run()
+//                          instead (run);
 //   errorBoxes             each error box's text, and whether it is shown, at
 //                          each of these points;
 //   aborted                #entry-status and #entry-errors after an entry whose
@@ -135,7 +137,8 @@
           entry.typable = false;
           break;
         }
-        entry.steps.push({ screen: console_.textContent, state: console_.dataset.state, typed });
+        entry.steps.push({ screen: console_.textContent, state: console_.dataset.state, fieldShown: shown("entry-line"),
+          typed });
         if (!last) {
           form.requestSubmit();
         } else if (i % 2 === 0) {
@@ -149,6 +152,7 @@
       if (entry.typable) {
         entry.screen = console_.textContent;
         entry.state = console_.dataset.state;
+        entry.fieldShown = shown("entry-line");
         entry.status = element("entry-status").textContent;
       } else {
         // A line that a text field cannot hold (a CR): the program given it
