@@ -84,7 +84,10 @@ function(dist program)
         string(APPEND sums "${sum}  ${name}\n")
         set(unpacked "${WORK}/unpacked/${name}")
         file(REMOVE_RECURSE "${unpacked}")
-        file(ARCHIVE_EXTRACT INPUT "${dist}/${name}" DESTINATION "${unpacked}")
+        file(MAKE_DIRECTORY "${unpacked}")
+        # Unpacked by tar: in the C locale, CMake's own extraction takes
+        # nothing out of an archive whose path has a letter outside ASCII.
+        run(tar -xzf "${dist}/${name}" -C "${unpacked}")
         file(GLOB_RECURSE files "${unpacked}/*")
         list(LENGTH files count)
         if(count EQUAL 1)
