@@ -4,6 +4,7 @@
 // Drives the page cilindro.html, open in the frame #page, through its ids and
 // window.cilindro only, as a user's script would, and posts what it found to
 // the server that served it (POST /result, JSON), for the test to judge:
+//   userAgent              what the browser says it is (navigator.userAgent);
 //   report, reportRendered, reportStatus
 //                          #report's text and its text as rendered (innerText),
 //                          and #report-status, at the page's load event;
@@ -237,7 +238,7 @@
     result.control = await runModule(page, cilindroSweep, ["0x1.0000000000001p+0"]);
   }
 
-  const result = { errors: [], errorBoxes: [] };
+  const result = { errors: [], errorBoxes: [], userAgent: navigator.userAgent };
   check(result)
     .catch((error) => result.errors.push(error && error.stack ? `${error}\n${error.stack}` : String(error)))
     .then(() => fetch("result", { method: "POST", body: JSON.stringify(result) }));
