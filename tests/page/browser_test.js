@@ -33,7 +33,8 @@
 //     byte for byte; a case that a text field cannot hold (a CR) given by
 //     cilindro.run() instead; as many cases as were served;
 //   - each error box shown when it has text, and only then;
-//   - an entry whose instance cannot be made: status "interrotto", and why;
+//   - an entry, and the report as the page opens, whose instance cannot be
+//     made: status "interrotto", and why;
 //   - the field the first element Tab reaches, and Enter's submitting its form;
 //   - at 320 px, no scrolling across; the colours readable, light, and with the
 //     page's dark rules made to hold, dark;
@@ -247,8 +248,8 @@ function judge(result, report, cases) {
   for (const error of result.errors) {
     fail(`the harness: ${error}`);
   }
-  for (const part of ["userAgent", "report", "entries", "errorBoxes", "aborted", "keyboard", "narrow", "light",
-    "dark", "failingOutput", "sweep", "control"]) {
+  for (const part of ["userAgent", "report", "entries", "errorBoxes", "aborted", "abortedReport", "keyboard",
+    "narrow", "light", "dark", "failingOutput", "sweep", "control"]) {
     if (result[part] === undefined) {
       fail(`the harness posted no ${part}`);
     }
@@ -278,9 +279,11 @@ function judge(result, report, cases) {
       fail(`#${id} ${when}: ${visible ? "shown" : "hidden"} with the text ${shown(text)}`);
     }
   }
-  expectEqual("an aborted entry: #entry-status", result.aborted.status, "interrotto");
-  if (result.aborted.errors === "") {
-    fail("an aborted entry: #entry-errors says nothing");
+  for (const [part, aborted] of [["entry", result.aborted], ["report", result.abortedReport]]) {
+    expectEqual(`an aborted ${part}: #${part}-status`, aborted.status, "interrotto");
+    if (aborted.errors === "") {
+      fail(`an aborted ${part}: #${part}-errors says nothing`);
+    }
   }
   expectEqual("the first element that Tab reaches", result.keyboard.first, "entry-line");
   if (!result.keyboard.inTheForm || (result.keyboard.fields !== 1 && result.keyboard.submitButtons === 0)) {
