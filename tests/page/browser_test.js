@@ -21,6 +21,7 @@
 // up, pass or fail; a browser that ends, or posts nothing in time, fails the
 // test, as does a result without any of its parts. The test passes when the
 // browser gave:
+//   - a user agent of ENGINE's browser, so that each engine's test runs its own;
 //   - at the page's load event, the report, byte for byte, in #report's text
 //     and as it is rendered (innerText), and exit status 0;
 //   - for each input of the entry's tables, and the driver's own cases, typed
@@ -32,7 +33,8 @@
 //     byte for byte; a case that a text field cannot hold (a CR) given by
 //     cilindro.run() instead; as many cases as were served;
 //   - each error box shown when it has text, and only then;
-//   - an entry whose instance cannot be made: status "interrotto", and why;
+//   - an entry, and the report as the page opens, whose instance cannot be
+//     made: status "interrotto", and why;
 //   - the field the first element Tab reaches, and Enter's submitting its form;
 //   - at 320 px, no scrolling across; the colours readable, light, and with the
 //     page's dark rules made to hold, dark;
@@ -159,6 +161,14 @@ function elementText(dom, id) {
   return match[2].replace(/&(\w+);/g, (entity, name) => entities[name] ?? entity);
 }
 
+// What each engine's browser says it is, its user agent (Chromium's names
+// AppleWebKit too; WebKit's names no other browser).
+const agents = {
+  chromium: /\b(HeadlessChrome|Chrome)\//,
+  firefox: /\bFirefox\//,
+  webkit: /^(?!.*\b(HeadlessChrome|Chrome|Chromium|Firefox)\/).*\bAppleWebKit\//,
+};
+
 // The console entry's prompts, as the program writes them.
 const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore raggio: "];
 
@@ -243,14 +253,17 @@ function judge(result, report, cases) {
   for (const error of result.errors) {
     fail(`the harness: ${error}`);
   }
-  for (const part of ["report", "entries", "errorBoxes", "aborted", "keyboard", "narrow", "light", "dark",
-    "failingOutput", "sweep", "control"]) {
+  for (const part of ["userAgent", "report", "entries", "errorBoxes", "aborted", "abortedReport", "keyboard",
+    "narrow", "light", "dark", "failingOutput", "sweep", "control"]) {
     if (result[part] === undefined) {
       fail(`the harness posted no ${part}`);
     }
   }
   if (failures.length > 0) {
     return;
+  }
+  if (!agents[engine].test(result.userAgent)) {
+    fail(`the browser says it is ${shown(result.userAgent)}, which is not ${engine}'s`);
   }
   expectEqual("#report at the load event", result.report, report);
   expectEqual("#report as rendered at the load event", result.reportRendered, report);
@@ -271,9 +284,11 @@ function judge(result, report, cases) {
       fail(`#${id} ${when}: ${visible ? "shown" : "hidden"} with the text ${shown(text)}`);
     }
   }
-  expectEqual("an aborted entry: #entry-status", result.aborted.status, "interrotto");
-  if (result.aborted.errors === "") {
-    fail("an aborted entry: #entry-errors says nothing");
+  for (const [part, aborted] of [["entry", result.aborted], ["report", result.abortedReport]]) {
+    expectEqual(`an aborted ${part}: #${part}-status`, aborted.status, "interrotto");
+    if (aborted.errors === "") {
+      fail(`an aborted ${part}: #${part}-errors says nothing`);
+    }
   }
   expectEqual("the first element that Tab reaches", result.keyboard.first, "entry-line");
   if (!result.keyboard.inTheForm || (result.keyboard.fields !== 1 && result.keyboard.submitButtons === 0)) {

@@ -4,6 +4,7 @@
 // Drives the page cilindro.html, open in the frame #page, through its ids and
 // window.cilindro only, as a user's script would, and posts what it found to
 // the server that served it (POST /result, JSON), for the test to judge:
+//   userAgent              what the browser says it is (navigator.userAgent);
 //   report, reportRendered, reportStatus
 //                          #report's text and its text as rendered (innerText),
 //                          and #report-status, at the page's load event;
@@ -22,6 +23,10 @@
 //                          each of these points;
 //   aborted                #entry-status and #entry-errors after an entry whose
 //                          instance cannot be made;
+//   abortedReport          #report-status and #report-errors of the page written
+//                          anew in a frame of its own (document.open(), which
+//                          keeps the frame's globals) where no instance can be
+//                          made;
 //   keyboard               the first element that Tab reaches, and the fields
 //                          and submit buttons of #entry-line's form;
 //   narrow                 the page's widths with the frame 320 px wide;
@@ -167,9 +172,10 @@
 
     // An aborted program: its status, and its error shown.
     const instance = page.WebAssembly.Instance;
-    page.WebAssembly.Instance = function planted() {
+    const planted = function planted() {
       throw new Error("an instance that cannot be made");
     };
+    page.WebAssembly.Instance = planted;
     try {
       element("entry-again").click();
       await until(() => console_.dataset.state === "ended", "the aborted entry's end");
@@ -178,6 +184,23 @@
     }
     result.aborted = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
     boxes("after an aborted entry");
+
+    // An aborted report: the page as it opens where no instance can be made.
+    const pageText = await (await fetch("cilindro.html")).text();
+    const other = document.createElement("iframe");
+    document.body.append(other);
+    other.contentWindow.WebAssembly.Instance = planted;
+    other.contentDocument.open();
+    other.contentDocument.write(pageText);
+    other.contentDocument.close();
+    const otherText = (id) => {
+      const found = other.contentDocument.getElementById(id);
+      return found ? found.textContent : "";
+    };
+    await until(() => otherText("report-status") !== "" || otherText("report-errors") !== "",
+      "the aborted report's end");
+    result.abortedReport = { status: otherText("report-status"), errors: otherText("report-errors") };
+    other.remove();
 
     // The keyboard: the field is the first place that Tab reaches, and Enter
     // in it submits its form (the one field of a form without a submit button).
@@ -241,7 +264,7 @@
     result.control = await runModule(page, cilindroSweep, ["0x1.0000000000001p+0"]);
   }
 
-  const result = { errors: [], errorBoxes: [] };
+  const result = { errors: [], errorBoxes: [], userAgent: navigator.userAgent };
   check(result)
     .catch((error) => result.errors.push(error && error.stack ? `${error}\n${error.stack}` : String(error)))
     .then(() => fetch("result", { method: "POST", body: JSON.stringify(result) }));
