@@ -34,6 +34,8 @@
 # the script where it has none.
 cmake_minimum_required(VERSION 3.25)
 
+include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
+
 # list_presets(VAR DIR CMAKE ARGS...): what CMAKE ARGS prints in DIR; an empty
 # DIR is the current directory, an empty CMAKE the cmake that runs this.
 function(list_presets var dir cmake)
@@ -43,12 +45,7 @@ function(list_presets var dir cmake)
     if(cmake STREQUAL "")
         set(cmake ${CMAKE_COMMAND})
     endif()
-    execute_process(COMMAND ${cmake} ${ARGN} WORKING_DIRECTORY ${dir}
-        RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE error)
-    if(NOT status EQUAL 0)
-        list(JOIN ARGN " " shown)
-        message(FATAL_ERROR "${cmake} ${shown} failed (${status}) in ${dir}:\n${listing}${error}")
-    endif()
+    run_output(listing IN ${dir} ${cmake} ${ARGN})
     set(${var} "${listing}" PARENT_SCOPE)
 endfunction()
 
