@@ -21,10 +21,13 @@
 #              before anything runs, and the folder is left as it was
 #   failing    the workflow alpha fails: beta runs too, and .ci/run fails
 #              naming alpha
+#   installer_fails  the installer fails: .ci/run stops, running no workflow
+#   no_workflows     cmake lists no workflow preset: .ci/run stops, saying so
 #
 # In each but link_out, .ci/run must check that commit out in a clone below
 # build/ci whose path is 150 bytes or more with a space and a letter outside
-# ASCII, and run the installer and every workflow there, and nowhere else;
+# ASCII, and run the installer and every workflow there (the installer alone
+# where it stops before them), and nowhere else;
 # where it ends with 0, what it wrote is compared byte for byte, and where it
 # must fail, tests/cmake/expect_failure.cmake checks that it fails saying so.
 # The commits have fixed authors and dates, so that the commit of git stash
@@ -55,7 +58,7 @@ stub() {
     chmod +x "$1"
 }
 stub "$stubs/cmake" 'case "$*" in
-"-DKIND=workflow -P tests/cmake/presets.cmake") printf "alpha\nbeta\n" ;;
+"-DKIND=workflow -P tests/cmake/presets.cmake") cat "$stubs/listing" ;;
 "--workflow --preset "*) echo "$3 in $PWD" >>"$record" && [[ $3 != "$(<"$stubs/failing")" ]] ;;
 *) echo "the stand-in cmake was asked what it cannot answer: $*" >&2 && exit 2 ;;
 esac'
@@ -63,7 +66,8 @@ esac'
 cp -- "$source_dir/.ci/run" "$source_dir/.ci/lib.sh" "$tree/.ci/"
 chmod +x "$tree/.ci/run"
 : >"$tree/.ci/packages"
-stub "$tree/.ci/install-missing" 'echo "install-missing in $PWD" >>"$record"'
+stub "$tree/.ci/install-missing" 'echo "install-missing in $PWD" >>"$record"
+[[ ! -e $stubs/installer_fails ]] || { echo "the installer failed" >&2 && exit 1; }'
 echo "as committed" >"$tree/README.md"
 echo "build/" >"$tree/.gitignore"
 git -C "$tree" init --quiet
@@ -72,6 +76,8 @@ git -C "$tree" commit --quiet --message fixture
 
 failing=
 message=
+printf 'alpha\nbeta\n' >"$stubs/listing"
+ran="alpha in CLONE"$'\n'"beta in CLONE"
 case $case_name in
 head) ;;
 changes) echo "changed, not committed" >"$tree/README.md" ;;
@@ -89,6 +95,16 @@ link_out)
 failing)
     failing=alpha
     message=".ci/run: Failed: alpha (passed 1 of 2)"
+    ;;
+installer_fails)
+    : >"$stubs/installer_fails"
+    message="the installer failed"
+    ran=
+    ;;
+no_workflows)
+    : >"$stubs/listing"
+    message=".ci/run: CMake lists no workflow preset"
+    ran=
     ;;
 *) echo "ci_run_clones.sh: no case $case_name" >&2 && exit 2 ;;
 esac
@@ -121,8 +137,9 @@ else
     else
         (LC_ALL=C && ((${#clone} >= 150)) && [[ $clone == *" "* && $clone == *[![:ascii:]]* ]]) ||
             problems+=("the clone's path is not 150 bytes or more with a space and a letter outside ASCII: $clone")
-        [[ $(<"$record") == "install-missing in $clone"$'\n'"alpha in $clone"$'\n'"beta in $clone" ]] ||
-            problems+=("it did not run the installer, then alpha and beta, in the clone alone")
+        expected="install-missing in $clone"
+        [[ -z $ran ]] || expected+=$'\n'${ran//CLONE/$clone}
+        [[ $(<"$record") == "$expected" ]] || problems+=("it did not run, in the clone alone:"$'\n'"$expected")
         [[ $(git -C "$clone" rev-parse HEAD) == "$commit" ]] || problems+=("the clone is not at $commit")
         cmp -s -- "$tree/README.md" "$clone/README.md" || problems+=("the clone's README.md is not the checkout's")
         [[ ! -e $clone/scratch.txt && ! -e $clone/notes ]] || problems+=("the clone holds untracked files")
