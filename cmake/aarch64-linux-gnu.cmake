@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 64-bit ARM, Debian's arm64, with Debian's cross compiler (g++-aarch64-linux-gnu); its programs run
-# under qemu-user (qemu-aarch64).
+# 64-bit ARM, Debian's arm64, with its cross g++; its programs run under qemu-user.
 set(cilindro_target arm64)
 set(cilindro_target_macros "defined(__aarch64__)")
 set(cilindro_triplet aarch64-linux-gnu)

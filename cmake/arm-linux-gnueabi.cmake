@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 32-bit ARM with floating point in software, Debian's armel, with Debian's cross compiler
-# (g++-arm-linux-gnueabi); its programs run under qemu-user (qemu-arm).
+# 32-bit ARM with floating point in software, Debian's armel; its programs run under qemu-user.
 set(cilindro_target armel)
 set(cilindro_target_macros "defined(__arm__) && !defined(__ARM_PCS_VFP)")
 set(cilindro_triplet arm-linux-gnueabi)

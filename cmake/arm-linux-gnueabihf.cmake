@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 32-bit ARM with hardware floating point, Debian's armhf, with Debian's cross compiler (g++-arm-linux-gnueabihf); its programs run
-# under qemu-user (qemu-arm).
+# 32-bit ARM with hardware floating point, Debian's armhf; its programs run under qemu-user.
 set(cilindro_target armhf)
 set(cilindro_target_macros "defined(__arm__) && defined(__ARM_PCS_VFP)")
 set(cilindro_triplet arm-linux-gnueabihf)

@@ -1,19 +1,12 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The release is the newest entry of packaging/changelog, and this is the one
-# reading of it. Included (by the top-level CMakeLists.txt, before project()),
-# it sets cilindro_changelog, the file; cilindro_release_version, the newest
-# entry's X.Y.Z; CILINDRO_SOURCE_DATE_EPOCH, its trailer's time in seconds
-# since 1970-01-01 00:00:00 UTC; cilindro_release_date, that time's date in
-# UTC, YYYY-MM-DD; cilindro_copyright_years, the years in UTC of the oldest
-# entry and the newest, YYYY-YYYY or YYYY; and cilindro_release_maintainer, the
-# trailer's NAME <EMAIL>. Run as a script, it prints one of them:
+# The one reading of packaging/changelog, whose newest entry is the release. Included, it sets
+# cilindro_changelog (the file), cilindro_release_version (X.Y.Z), CILINDRO_SOURCE_DATE_EPOCH (the
+# trailer's time), cilindro_release_date (YYYY-MM-DD, UTC), cilindro_copyright_years (the oldest
+# and newest entries' years, YYYY-YYYY or YYYY) and cilindro_release_maintainer. As a script:
 #   cmake -DFIELD=version|date|epoch|copyright_years|maintainer [-DCHANGELOG=FILE] -P cmake/changelog.cmake
-# The newest entry is a header 'cilindro (X.Y.Z) DISTRIBUTION; urgency=URGENCY',
-# changes indented by two spaces and blank lines, and a trailer with the date
-# as date -R writes it, ' -- NAME <EMAIL>  Www, DD Mon YYYY HH:MM:SS +ZZZZ';
-# another shape, or a date that is not one, stops with the file and the line.
+# A header or trailer of another shape than Debian's, or a date that is not one, stops it.
 cmake_policy(VERSION 3.25)  # in this file's own policy scope, included or run
 
 cmake_path(SET cilindro_changelog NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../packaging/changelog")

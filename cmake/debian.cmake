@@ -1,12 +1,9 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Debian's packages, built as the distribution builds its own: the native
-# compiler with the flags of dpkg-buildflags (hardening included). CMake reads
-# no CPPFLAGS, so the preprocessor's flags join the compiler's. With
-# CMAKE_BUILD_TYPE None no build type adds flags of its own. The hardening is
-# all that Debian has, as many of its packages build (immediate binding too),
-# unless the caller's DEB_BUILD_MAINT_OPTIONS says otherwise.
+# Debian's packages, built as Debian builds its own: the flags of dpkg-buildflags, with all its
+# hardening unless DEB_BUILD_MAINT_OPTIONS says otherwise. CMake reads no CPPFLAGS, so they join
+# the compiler's.
 set(CMAKE_C_COMPILER gcc)
 set(CMAKE_CXX_COMPILER g++)
 if(DEFINED ENV{DEB_BUILD_MAINT_OPTIONS})
@@ -19,11 +16,9 @@ foreach(flags CPPFLAGS CXXFLAGS LDFLAGS)
             dpkg-buildflags --get ${flags} OUTPUT_VARIABLE debian_${flags}
         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-# dpkg-buildflags maps the build path, the source tree, to . (-ffile-prefix-map),
-# but leaves the map out where that path holds a character it would have to
-# escape (a blank, a letter outside ASCII). Where it gives the map for a plain
-# path, the flags are those, with the source tree's path, quoted, in its place:
-# the packages are the same bytes from any folder.
+# dpkg-buildflags leaves its -ffile-prefix-map out where the source tree's path holds a character
+# it would have to escape (a blank, a letter outside ASCII): its map for a plain path is used, with
+# the source tree's path quoted in its place, so that the packages are the same from any folder.
 if(NOT debian_CXXFLAGS MATCHES "-ffile-prefix-map=")
     set(plain_path /build)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=${debian_options}"

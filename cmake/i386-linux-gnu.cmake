@@ -1,9 +1,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 32-bit x86, Debian's i386, with Debian's cross compiler (g++-i686-linux-gnu),
-# which installs beside the other cross compilers. An x86-64 kernel runs its
-# programs itself.
+# 32-bit x86, Debian's i386, with the cross g++ that installs beside the others; an x86-64
+# kernel runs its programs itself.
 set(cilindro_target i386)
 set(cilindro_target_macros "defined(__i386__)")
 set(cilindro_triplet i686-linux-gnu)

@@ -1,40 +1,21 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The install rules, all of them: each file that an install puts in place has
-# one rule, in one of the components
-#   cilindro_program      the program, its manual page, its web page (where the
-#                         build makes one), its licence and its changelog;
-#   cilindro_development  the model: its headers, library, CMake package and
-#                         pkg-config file, and its page, model.md, which tells how
-#                         to build on it;
-#   cilindro_archive      the archive's own texts (its README, NOTICES and
-#                         licences/), which only CPack's archive installs.
-# The texts and the page are packaging/'s, as this build's layout has them.
-# Where a file goes is its layout's, from the table below; the model goes
-# where every layout puts it. A build laid out as Debian's packages
-# (CILINDRO_DEBIAN) has the layout debian; any other has system, and archive,
-# which an install takes where its environment has CILINDRO_INSTALL_LAYOUT
-# set to archive, as CPack's archive sets it:
+# Every install rule, in the components cilindro_program (the program, its
+# manual and web pages, licence and changelog), cilindro_development (the
+# model: headers, library, CMake package, pkg-config file, docs/model.md) and
+# cilindro_archive (the archive's own texts, installed by CPack's archive only).
+# Where the program and texts go is the layout's: debian where CILINDRO_DEBIAN
+# is on, else system, or archive where the environment says so, as CPack does:
 #   CILINDRO_INSTALL_LAYOUT=archive cmake --install BUILD --component cilindro_program --prefix DIR
-# An install that strips (cmake --install --strip; CPack's packing) strips the
-# program, and where the layout says so the library, with the layout's flags,
-# and of the compiler's notes; a strip that writes a time stamp (MinGW-w64's
-# in the PE header) takes the environment's SOURCE_DATE_EPOCH.
-#
-#   included once, from the top-level CMakeLists.txt, after the targets and packaging/
+# A strip that writes a time stamp (MinGW-w64's PE header) reads SOURCE_DATE_EPOCH.
 
 set(CILINDRO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/cilindro CACHE STRING
     "Where the CMake package cilindro is installed, below the prefix")
 
-# The layouts' table. cilindro_layout(NAME PROGRAM DIR TEXTS COMPONENT=DIR...
-# STRIP FLAG... [STRIP_LIBRARY FLAG...]): the layout NAME puts the program in
-# DIR, and the texts of each COMPONENT named in DIR; it strips the program
-# with the FLAGs of STRIP, and the library with those of STRIP_LIBRARY, or
-# not at all without them. The build's layouts, the first its default, are
-# layouts; when an install runs, those of its layout are cilindro_program_dir,
-# cilindro_texts_dir_COMPONENT, cilindro_strip_program and
-# cilindro_strip_library.
+# cilindro_layout(NAME PROGRAM DIR TEXTS COMPONENT=DIR... STRIP FLAG... [STRIP_LIBRARY FLAG...]): the
+# first is the default. At install time the chosen one's values are cilindro_program_dir,
+# cilindro_texts_dir_COMPONENT, cilindro_strip_program and cilindro_strip_library (no flags: no strip).
 set(layouts "")
 set(layouts_code "")
 set(texts_components "")
@@ -45,8 +26,7 @@ function(cilindro_layout name)
     string(APPEND code "set(cilindro_strip_library_${name} ${arg_STRIP_LIBRARY})\n")
     foreach(entry IN LISTS arg_TEXTS)
         string(REPLACE "=" ";" entry ${entry})
-        list(GET entry 0 component)
-        list(GET entry 1 dir)
+        list(POP_FRONT entry component dir)
         string(APPEND code "set(cilindro_texts_dir_${component}_${name} [[${dir}]])\n")
         list(APPEND texts_components ${component})
     endforeach()
@@ -56,22 +36,17 @@ function(cilindro_layout name)
     set(texts_components ${texts_components} PARENT_SCOPE)
 endfunction()
 if(CILINDRO_DEBIAN)
-    # Each package's texts in its own documentation directory; stripped as
-    # Debian strips: the program of all it does not need to run, the static
-    # library, which keeps its symbols, of its debugging sections.
+    # Stripped as Debian strips; the static library keeps its symbols.
     set(debian_texts "")
     foreach(package IN LISTS cilindro_debian_packages)
         string(REPLACE "=" ";" package ${package})
-        list(GET package 0 component)
-        list(GET package 1 name)
+        list(POP_FRONT package component name)
         list(APPEND debian_texts ${component}=${CMAKE_INSTALL_DATAROOTDIR}/doc/${name})
     endforeach()
     cilindro_layout(debian PROGRAM ${CMAKE_INSTALL_BINDIR} TEXTS ${debian_texts}
         STRIP --strip-unneeded STRIP_LIBRARY --strip-debug --enable-deterministic-archives)
 else()
-    # The archive holds the program where the platform's archive has it, and
-    # the texts at its top, beside its own. A program that is no object file
-    # (emscripten's JavaScript) is not stripped.
+    # emscripten's JavaScript program is no object file to strip.
     set(strip_program "")
     if(cilindro_platform_strip)
         set(strip_program --strip-all)
@@ -87,7 +62,6 @@ foreach(component IN LISTS texts_components)
     list(APPEND layout_variables cilindro_texts_dir_${component})
 endforeach()
 string(CONFIGURE [[
-# The layout of this install, and its folders and strip flags.
 set(cilindro_layout "$ENV{CILINDRO_INSTALL_LAYOUT}")
 if(cilindro_layout STREQUAL "")
     set(cilindro_layout @default_layout@)
@@ -101,9 +75,8 @@ endif()
 @layouts_code@foreach(variable @layout_variables@)
     set(${variable} ${${variable}_${cilindro_layout}})
 endforeach()
-# cilindro_make_folders(DIR...): each folder DIR (below the prefix, or
-# absolute) that the install lacks, and each that it lacks above it, made
-# with CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS.
+# cilindro_make_folders(DIR...): DIR (below the prefix, or absolute) and the folders above it that
+# are missing, made with CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS.
 function(cilindro_make_folders)
     foreach(dir IN LISTS ARGN)
         if(NOT IS_ABSOLUTE "${dir}")
@@ -125,21 +98,16 @@ endfunction()
 ]] layout_code @ONLY)
 install(CODE "${layout_code}" ALL_COMPONENTS)
 
-# cilindro_install_folders(COMPONENT DIR...): the install of COMPONENT makes
-# the folders DIR that it lacks, those above them too, each rwxr-xr-x
-# (CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS), before the rules that follow
-# put files in them. CMake's install would make them itself with that mode,
-# but through mkdir, which the umask masks: rwx------ under umask 077. So
-# each rule below names its folders here first; a DIR may be a layout's
-# variable, as "\${VARIABLE}".
+# cilindro_install_folders(COMPONENT DIR...): the install of COMPONENT makes the folders DIR first,
+# rwxr-xr-x. CMake's install would make them through mkdir, which the umask masks (rwx------ under
+# umask 077). A DIR may be a layout's variable, as "\${VARIABLE}".
 function(cilindro_install_folders component)
     list(JOIN ARGN "\" \"" dirs)
     install(CODE "cilindro_make_folders(\"${dirs}\")" COMPONENT ${component})
 endfunction()
 
-# cilindro_install_strip(COMPONENT FILE FLAGS_VARIABLE): the install of
-# COMPONENT, where it strips, strips FILE, below the prefix, with the flags
-# that FLAGS_VARIABLE holds when it runs, where they are any.
+# cilindro_install_strip(COMPONENT FILE FLAGS_VARIABLE): an install that strips strips FILE with the
+# flags FLAGS_VARIABLE holds at install time, and of the compiler's notes.
 function(cilindro_install_strip component file flags_variable)
     string(CONFIGURE [[
 if(CMAKE_INSTALL_DO_STRIP AND @flags_variable@)
@@ -149,10 +117,8 @@ endif()]] code @ONLY)
     install(CODE "${code}" COMPONENT ${component})
 endfunction()
 
-# The program, its manual page, its web page and its texts. The program is
-# installed by the name the platform gives it (packaging/platforms.cmake),
-# where that is not the build's, as a program (rwxr-xr-x): emscripten's
-# cilindro.js runs by name as cilindro.
+# The program, by the platform's name for it where that is not the build's, as a program
+# (rwxr-xr-x): emscripten's cilindro.js runs by name as cilindro.
 cilindro_install_folders(cilindro_program "\${cilindro_program_dir}")
 get_target_property(program_output_name cilindro_report OUTPUT_NAME)
 if(cilindro_program_name STREQUAL "${program_output_name}${CMAKE_EXECUTABLE_SUFFIX}")
@@ -166,8 +132,7 @@ if(cilindro_install_page)
     cilindro_install_folders(cilindro_program ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${cilindro_install_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT cilindro_program)
 endif()
-# The web page, where the build makes one (report/), with the texts: in the
-# archive at its top, where a user who unpacks it opens it.
+# The web page goes with the texts: at the archive's top, where a user who unpacks it opens it.
 if(cilindro_page)
     cilindro_install_folders(cilindro_program "\${cilindro_texts_dir_cilindro_program}")
     install(FILES ${cilindro_page} DESTINATION "\${cilindro_texts_dir_cilindro_program}" COMPONENT cilindro_program)
@@ -177,11 +142,8 @@ foreach(component IN LISTS texts_components)
     install(FILES ${cilindro_install_texts} DESTINATION "\${cilindro_texts_dir_${component}}" COMPONENT ${component})
 endforeach()
 
-# The model. Installed, it is the CMake package cilindro:
-#   find_package(cilindro 1.0 CONFIG REQUIRED)
-#   target_link_libraries(app PRIVATE cilindro::geometry)
+# The model, as the CMake package cilindro (find_package(cilindro CONFIG), cilindro::geometry).
 include(CMakePackageConfigHelpers)
-# The headers' folders are those of their paths below the file set's base.
 get_target_property(headers cilindro_geometry HEADER_SET)
 get_target_property(header_base cilindro_geometry HEADER_DIRS)
 set(header_dirs "")
@@ -212,13 +174,10 @@ write_basic_package_version_file(${package_config_dir}/cilindroConfigVersion.cma
 install(FILES ${package_config_dir}/cilindroConfig.cmake ${package_config_dir}/cilindroConfigVersion.cmake
     DESTINATION ${CILINDRO_INSTALL_CMAKEDIR} COMPONENT cilindro_development)
 
-# For builds that do not use CMake, the pkg-config package cilindro, with the
-# flags of the target's usage requirements. Its paths are relative to where
-# the file is, so that it holds for any prefix given at install time; laid
-# out as Debian's packages, it names the prefix itself, as Debian's own files
-# do, so that pkg-config knows the system's directories in it and leaves them
-# out. pkg-config splits Cflags and Libs into words at blanks, so a path the
-# file names as it is has each blank, quote and backslash escaped.
+# The pkg-config package cilindro. Its paths are relative to the file, so that it holds for any
+# prefix given at install time; Debian's names the prefix, as Debian's own files do, so that
+# pkg-config leaves the system's directories out. pkg-config splits Cflags and Libs at blanks, so a
+# path named as it is has each blank, quote and backslash escaped.
 function(pc_escape var path)
     string(REGEX REPLACE "([ \t'\"\\])" "\\\\\\1" path "${path}")
     set(${var} "${path}" PARENT_SCOPE)
@@ -230,7 +189,6 @@ else()
     string(REGEX REPLACE "/$" "" up ${up})
     set(pc_prefix "\${pcfiledir}/${up}")
 endif()
-# pc_directory(VAR DIR): DIR as the file names it, from the prefix unless it is absolute.
 function(pc_directory var dir)
     if(IS_ABSOLUTE ${dir})
         pc_escape(escaped "${dir}")
@@ -245,13 +203,11 @@ get_target_property(strict_double cilindro_geometry INTERFACE_COMPILE_OPTIONS)
 list(JOIN strict_double " " pc_strict_double)
 configure_file(${PROJECT_SOURCE_DIR}/geometry/cilindro.pc.in ${package_config_dir}/cilindro.pc @ONLY)
 install(FILES ${package_config_dir}/cilindro.pc DESTINATION ${pc_dir} COMPONENT cilindro_development)
-# The model's page, which tells how to build on it, with the model; Debian's
-# packages carry none.
+# Debian's packages carry no docs/model.md.
 if(NOT CILINDRO_DEBIAN)
     install(FILES ${PROJECT_SOURCE_DIR}/docs/model.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT cilindro_development)
 endif()
 
-# The archive's own texts, where an archive is made.
 foreach(text IN LISTS cilindro_archive_texts)
     cmake_path(GET text PARENT_PATH dir)
     cilindro_install_folders(cilindro_archive ./${dir})

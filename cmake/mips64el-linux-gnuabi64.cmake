@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 64-bit little-endian MIPS, Debian's mips64el, with Debian's cross compiler
-# (g++-mips64el-linux-gnuabi64); its programs run under qemu-user (qemu-mips64el).
+# 64-bit little-endian MIPS, Debian's mips64el; its programs run under qemu-user.
 set(cilindro_target mips64el)
 set(cilindro_target_macros "defined(__mips__) && defined(__MIPSEL__) && _MIPS_SIM == _ABI64")
 set(cilindro_triplet mips64el-linux-gnuabi64)

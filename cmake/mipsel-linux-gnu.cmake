@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 32-bit little-endian MIPS, Debian's mipsel, with Debian's cross compiler (g++-mipsel-linux-gnu);
-# its programs run under qemu-user (qemu-mipsel).
+# 32-bit little-endian MIPS, Debian's mipsel; its programs run under qemu-user.
 set(cilindro_target mipsel)
 set(cilindro_target_macros "defined(__mips__) && defined(__MIPSEL__) && _MIPS_SIM == _ABIO32")
 set(cilindro_triplet mipsel-linux-gnu)

@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 64-bit little-endian POWER, Debian's ppc64el, with Debian's cross compiler (g++-powerpc64le-linux-gnu); its programs run
-# under qemu-user (qemu-ppc64le).
+# 64-bit little-endian POWER, Debian's ppc64el; its programs run under qemu-user.
 set(cilindro_target ppc64el)
 set(cilindro_target_macros "defined(__powerpc64__) && defined(__LITTLE_ENDIAN__)")
 set(cilindro_triplet powerpc64le-linux-gnu)

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# 64-bit RISC-V, riscv64, with Debian's cross compiler (g++-riscv64-linux-gnu); its programs run
-# under qemu-user (qemu-riscv64). Debian 12 has no GoogleTest for it: the tests build their own.
+# 64-bit RISC-V, riscv64; its programs run under qemu-user. Debian 12 has no GoogleTest for it:
+# the tests build their own.
 set(cilindro_target riscv64)
 set(cilindro_target_macros "defined(__riscv) && __riscv_xlen == 64")
 set(cilindro_triplet riscv64-linux-gnu)

@@ -1,8 +1,7 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# IBM Z, Debian's s390x, with Debian's cross compiler (g++-s390x-linux-gnu); its programs run
-# under qemu-user (qemu-s390x).
+# IBM Z, Debian's s390x; its programs run under qemu-user.
 set(cilindro_target s390x)
 set(cilindro_target_macros "defined(__s390x__)")
 set(cilindro_triplet s390x-linux-gnu)

@@ -1,14 +1,10 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# WebAssembly, with Debian's emscripten (package emscripten: em++, its clang
-# and its own libc++), the programs run by Node.js (package nodejs). Every
-# program of the build is one JavaScript file with its WebAssembly inside,
-# headed by an interpreter line, so that it runs by name as well as under node.
+# WebAssembly, with Debian's emscripten and its libc++, the programs run by Node.js: each is one
+# JavaScript file with its WebAssembly inside and an interpreter line, so that it runs by name.
 #
-# The target, as the preset check knows it: its name, as CILINDRO_EXPECT_TARGET
-# names it, and the compiler's predefined macros that tell it. The check reads
-# only these two (it sets cilindro_reading_target): emscripten's platform file,
+# The preset check reads only the target (cilindro_reading_target): emscripten's platform file,
 # included below, writes cache entries as it is read.
 set(cilindro_target wasm32)
 set(cilindro_target_macros "defined(__EMSCRIPTEN__) && defined(__wasm32__)")
@@ -27,10 +23,8 @@ if(NOT cilindro_emcc OR NOT cilindro_node)
     message(FATAL_ERROR "The WebAssembly target needs emscripten's emcc and Node.js (Debian's packages emscripten "
                         "and nodejs)")
 endif()
-# cilindro_require_version(NAME PROGRAM PATTERN MINIMUM WHY): PROGRAM's
-# version, the group of PATTERN in what PROGRAM --version prints, is MINIMUM
-# or later, or the configure stops, naming the program as NAME, its version,
-# and the MINIMUM, WHY.
+# cilindro_require_version(NAME PROGRAM PATTERN MINIMUM WHY): PROGRAM --version's PATTERN group is
+# MINIMUM or later, or the configure stops.
 function(cilindro_require_version name program pattern minimum why)
     execute_process(COMMAND ${program} --version OUTPUT_VARIABLE version RESULT_VARIABLE failed)
     if(failed OR NOT version MATCHES "${pattern}")
@@ -58,12 +52,9 @@ include(${emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 # not only in emscripten's sysroot.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# em++ runs Node.js to optimise what it links, with Debian's node modules
-# (acorn, from node-acorn), which not every Node.js searches for: the link
-# names their folder. The launcher is one program, a script of the build
-# tree's own, so that it passes as one word wherever a configure's options
-# and the tests' settings carry it (a build by hand links through it too); a
-# configure given one, as the tests' nested configures are, keeps it.
+# em++ runs Node.js to optimise a link, with Debian's node modules (acorn), which not every Node.js
+# searches for. The launcher is one script, so that it passes as one word wherever configure
+# options carry it; a configure given one, as the tests' nested ones are, keeps it.
 set(cilindro_node_modules /usr/share/nodejs)
 set(cilindro_link_launcher ${CMAKE_BINARY_DIR}/link-with-node-modules)
 file(CONFIGURE OUTPUT ${cilindro_link_launcher}
@@ -73,12 +64,9 @@ file(CHMOD ${cilindro_link_launcher} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EX
 set(CMAKE_CXX_LINKER_LAUNCHER ${cilindro_link_launcher} CACHE FILEPATH
     "The program a link runs em++ through: with Debian's node modules")
 
-# How every program is linked: for Node.js alone (-sENVIRONMENT=node), its
-# WebAssembly compiled before main() runs (Node.js's own fetch cannot read a
-# path), its output flushed when it exits, its standard streams and files
-# Node.js's own (NODERAWFS: a write that fails says why, and a read waits for
-# its input), in one file with the interpreter line. The flags are a command
-# line's words, so the file's path is quoted: the build tree's may hold spaces.
+# Every program: compiled before main() runs (Node.js's fetch cannot read a path); Node.js's own
+# streams and files (NODERAWFS: a failed write says why, a read waits for input). The path is
+# quoted: the build tree's may hold spaces.
 set(cilindro_interpreter_line ${CMAKE_BINARY_DIR}/interpreter-line.js)
 file(WRITE ${cilindro_interpreter_line} "#!/usr/bin/env node\n")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1 -sNODERAWFS=1 \

@@ -1,42 +1,26 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Programs for a web page, and the pages, in a WebAssembly build
-# (cmake/wasm32-unknown-emscripten.cmake, whose programs are for Node.js):
+# Programs for a web page, and the pages, in a WebAssembly build:
 #
 #   cilindro_add_web_module(TARGET EXPORT_NAME SOURCES... [PROGRAMS NAME=SOURCE...] [LIBRARIES LIBRARY...])
-#       the program TARGET, linked for a browser: one script, its WebAssembly
-#       inside, that defines the function EXPORT_NAME, emscripten's factory of
-#       the module. Each call EXPORT_NAME(options) makes an instance and runs
-#       its main() with the options' arguments, stdin (a function that gives
-#       each byte of the input, then null), stdout and stderr (functions that
-#       take each byte written, a signed byte) and onExit (which is given the
-#       exit status); emscripten's FS is the instance's FS, for a page that
-#       reads its standard input otherwise, and wasmBytes() its WebAssembly,
-#       for a page that compiles it once for all its instances and makes
-#       each by instantiateWasm (web_module_pre.js). Its whole state is inside the
-#       factory, so that several modules share a page, and nothing but the
-#       factory is global. With PROGRAMS, the module holds several programs,
-#       each SOURCE one whose main() takes no arguments, and one runtime and
-#       standard library for all: an instance runs the program NAME that its
-#       options' thisProgram (its argv[0]) names. Each SOURCE is compiled as
-#       it is, to LLVM's text, its main() renamed there (web_program.cmake),
-#       so that what the compiler made of it, the return of 0 at its end
-#       included, is what runs.
+#       the program TARGET linked for a browser: one script defining EXPORT_NAME, emscripten's
+#       factory of the module, and nothing else global. EXPORT_NAME(options) makes an instance and
+#       runs its main() with the options' arguments, stdin (gives each byte, then null), stdout
+#       and stderr (take each byte, signed) and onExit (takes the status); FS is the instance's,
+#       wasmBytes() its WebAssembly, for a page that makes instances by instantiateWasm
+#       (web_module_pre.js). With PROGRAMS, one module holds several programs, each a SOURCE
+#       whose main() takes no arguments, with one runtime for all: an instance runs the NAME its
+#       thisProgram (argv[0]) names. Each main() is renamed in LLVM's text (web_program.cmake),
+#       after the compiler's work, so that it runs as it was compiled, its implicit return 0 too.
 #   cilindro_add_web_page(TARGET OUTPUT TEMPLATE SCRIPTS NAME=SCRIPT...)
-#       the target TARGET, which writes the page OUTPUT from TEMPLATE, each
-#       @NAME@ in it replaced by the text of SCRIPT (a module's target, or a
-#       file) as cmake/web_page.cmake does: one file, every script inline, that
-#       works opened from the disk as well as served.
+#       the target TARGET, which writes OUTPUT from TEMPLATE, each @NAME@ replaced by the text of
+#       SCRIPT (a module's target, or a file), as cmake/web_page.cmake does.
 
-# How a module for a browser is linked: its own options after the toolchain's,
-# which link for Node.js and win. For the web alone, without Node.js's files
-# and streams; its WebAssembly compiled apart from the page's thread (browsers
-# limit what a page may compile at once), in the one script, base64-encoded;
-# its output flushed, and onExit called, when main() returns. Compiled on the
-# page's thread as the page's script runs, so that what the page runs as it
-# opens is there by its load event; in the one script, base64-encoded; made
-# small (-Oz, emscripten's small allocator), since the page carries it.
+# A module's options come after the toolchain's, which link for Node.js, and win: for the web
+# alone; compiled on the page's thread as its script runs, so that it is there by the load
+# event; one script; output flushed and onExit called when main() returns; small (-Oz, emmalloc),
+# since the page carries it.
 set(cilindro_web_link_options -sENVIRONMENT=web -sNODERAWFS=0 -sWASM_ASYNC_COMPILATION=0 -sMODULARIZE=1
     -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sEXPORTED_RUNTIME_METHODS=FS -sMALLOC=emmalloc -Oz
     --pre-js=${CMAKE_CURRENT_LIST_DIR}/web_module_pre.js)

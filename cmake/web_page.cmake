@@ -1,18 +1,13 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Writes a web page with its scripts inline, so that the one file works opened
-# from the disk (where a page may load no other file) as well as served:
+# Writes a web page with its scripts inline, so that the one file works opened from the disk (where
+# a page may load no other file) as well as served:
 #
 #   cmake -DTREE=DIR -DOUTPUT=FILE -DTEMPLATE=FILE "-DSCRIPTS=NAME=SCRIPT;..." -P web_page.cmake
 #
-# OUTPUT, strictly below the build tree TREE, is TEMPLATE with each @NAME@
-# replaced by the text of its SCRIPT. A script that a <script> element cannot
-# hold as it is (one that says </script, or <!--, which the HTML parser would
-# take for the element's end or an escape) stops it. Every program of the
-# WebAssembly toolchain starts with the line that runs it under Node.js: a page
-# has no use for it, and it is left out. The page is the same bytes for the
-# same template and scripts, wherever and whenever it is made.
+# OUTPUT, strictly below TREE, is TEMPLATE with each @NAME@ replaced by its SCRIPT, less the
+# interpreter line. A script saying </script or <!--, which would end the element, stops it.
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/cmake/tree.cmake)
 
 foreach(variable IN ITEMS OUTPUT TEMPLATE SCRIPTS)

@@ -1,17 +1,13 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# One program of a web module that holds several (cmake/web.cmake): its
-# source as the compiler made it, in LLVM's text, with its main() renamed, and
-# compiled to an object of the module:
+# One program of a web module that holds several (cmake/web.cmake): its LLVM text, main() renamed
+# NAME, compiled to an object of the module:
 #
 #   cmake -DTREE=DIR -DIR=FILE -DOUTPUT=FILE -DNAME=SYMBOL -DCOMPILER=EM++ -P web_program.cmake
 #
-# IR is the source compiled with -S -emit-llvm; it must define main() taking
-# no arguments, once. That main() becomes the C function NAME, which the
-# module's own main() calls: renamed after the compiler has done its work, it
-# keeps all it was as main(), the return of 0 at its end included. OUTPUT,
-# and its text beside it (OUTPUT.ll), are strictly below the build tree TREE.
+# IR (-S -emit-llvm) must define main() once, taking no arguments. OUTPUT and OUTPUT.ll are
+# strictly below TREE.
 include(${CMAKE_CURRENT_LIST_DIR}/../tests/cmake/tree.cmake)
 
 foreach(variable IN ITEMS IR OUTPUT NAME COMPILER)

@@ -1,31 +1,17 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Packs an archive anew, so that the same sources give the same bytes
-# whoever builds them, wherever and whenever, which CPack's archives and git
-# archive do not promise (a .tar.gz names the builder as the owner of its
-# members, a zip writes its times in local time, git archive the commit's
-# time and the modes of the maker's tar.umask):
-#   - a .tar.gz with GNU tar, its members in the order of their names, every
-#     one at SOURCE_DATE_EPOCH, owned by 0/0 with no names, compressed as
-#     gzip.cmake compresses, without a name or a time stamp; its modes are
-#     those of the archive it packs anew, whose folders an install makes
-#     rwxr-xr-x whatever the umask (cmake/install-rules.cmake);
-#   - a .zip with strip-nondeterminism, every time SOURCE_DATE_EPOCH (its DOS
-#     times in UTC, where CPack writes local time), its members in the order
-#     of their names, their Unix owner 0/0 and their modes rw-r--r-- or
-#     rwxr-xr-x.
-# It fails if it cannot, and then removes the package, so that no package is
-# left that was not packed anew.
+# Packs an archive anew, so that the same sources give the same bytes whoever builds them, wherever
+# and whenever: CPack's .tar.gz names the builder as its members' owner, its zip writes local
+# times, git archive the commit's time. A .tar.gz is packed with GNU tar (sorted, every member at
+# SOURCE_DATE_EPOCH, owned by 0/0 with no names) and gzip.cmake; a .zip by strip-nondeterminism.
+# A package it cannot pack anew is removed.
 #
-#   as CPack's post-build script: each of CPACK_PACKAGE_FILES, in place, at
-#     the environment's SOURCE_DATE_EPOCH, with the programs TAR, GZIP and
-#     STRIP_NONDETERMINISM that the configure found (CPackProjectConfig);
+#   as CPack's post-build script: each of CPACK_PACKAGE_FILES, in place;
 #   cmake -DTAR=... -DGZIP=... -DSOURCE=ARCHIVE.tar -DOUTPUT=ARCHIVE.tar.gz -DTREE=BUILD
 #         -DDEFAULT_SOURCE_DATE_EPOCH=TIME -P archive_repack.cmake
-#     ARCHIVE.tar, a tar of one folder, as ARCHIVE.tar.gz, at the
-#     environment's SOURCE_DATE_EPOCH or else at TIME, working in a folder
-#     beside ARCHIVE.tar, which must lie below the build tree BUILD.
+#     ARCHIVE.tar, a tar of one folder, as ARCHIVE.tar.gz (at TIME where SOURCE_DATE_EPOCH is
+#     unset), working beside ARCHIVE.tar, below the build tree BUILD.
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED CPACK_PACKAGE_FILES)

@@ -1,19 +1,10 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# CPack's settings, for the generators that CPackProjectConfig.cmake.in
-# names: the archive (the platform's generator, platforms.cmake) and Debian's
-# packages. What a build packs, it names in packaging/packages.txt in its
-# tree, for the checks of what was packed (tests/release/check-packages), one
-# NAME=VALUE a line:
-#   files     the files its packing makes, in the order of their names;
-#   folder    the archive's folder, which holds all it packs;
-#   program   the program in that folder;
-#   texts     the end of the names of the archive's texts;
-#   platform  the platform it is made for, as platforms.cmake names it;
-#   programs  the programs its packing needs, PROGRAM=PACKAGE (above).
-# A build laid out as Debian's packages names only their files and its
-# programs; a build that makes no package, only its programs.
+# CPack's settings, for the archive (the platform's generator) and Debian's packages. What a build
+# packs it names in packaging/packages.txt of its tree, for tests/release/check-packages, one
+# NAME=VALUE a line: files (sorted), and for the archive folder, program, texts (the texts' names'
+# end) and platform; then programs, the packing's PROGRAM=PACKAGE.
 set(CPACK_PACKAGE_NAME cilindro)
 set(CPACK_PACKAGE_VENDOR "The cilindro authors")
 set(CPACK_PACKAGE_CONTACT ${CILINDRO_MAINTAINER})
@@ -23,13 +14,11 @@ set(CPACK_PACKAGE_FILE_NAME cilindro-${PROJECT_VERSION}-${cilindro_platform_suff
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Both of Debian's packages are built from one source package, this project's.
 set(CPACK_DEBIAN_PACKAGE_SOURCE ${CPACK_PACKAGE_NAME})
 # Debian's packages, a component each: COMPONENT=PACKAGE=SECTION.
 set(cilindro_debian_packages cilindro_program=cilindro=math cilindro_development=libcilindro-dev=libdevel)
 
-# Each component's description: its synopsis, the first line, then the long
-# description.
+# Each component's description: its synopsis, then the long description.
 set(CPACK_COMPONENT_CILINDRO_PROGRAM_DESCRIPTION "print the measures of the cylinder Cil1
 cilindro builds the right circular cylinder Cil1, centre (2, 3), radius 10,
 height 20, and prints its measures, one labelled Italian line each.")
@@ -41,10 +30,7 @@ of a circle. CMake projects find it as the package cilindro, other builds
 through pkg-config; either way the flags that keep the measures exact come
 with it.")
 
-# The programs that each of CPack's generators needs besides CPack, as
-# PROGRAM=PACKAGE: Debian's packages, dpkg-deb and CPack's reading of the
-# program's shared libraries (dpkg-shlibdeps, and file); the archive packed
-# anew (archive_repack.cmake) with tar and gzip, or strip-nondeterminism.
+# The programs each generator needs besides CPack, its own and the repacking's, as PROGRAM=PACKAGE.
 set(packing_DEB dpkg=dpkg dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file gzip=gzip)
 set(packing_TGZ tar=tar gzip=gzip)
 set(packing_ZIP strip-nondeterminism=strip-nondeterminism)
@@ -56,24 +42,20 @@ elseif(archive_ready)
 endif()
 foreach(entry IN LISTS packing_${generator})
     string(REPLACE "=" ";" entry ${entry})
-    list(GET entry 0 program)
-    list(GET entry 1 package)
+    list(POP_FRONT entry program package)
     string(TOUPPER ${program} var)
     string(REPLACE "-" "_" var ${var})
     cilindro_packing_program(${var} ${program} ${package})
 endforeach()
 
-# Each package's name, section and file, named as Debian names it, for the
-# architecture of the machine that builds it.
+# Debian's packages are for the architecture of the machine that builds them.
 set(packed "")
 if(CILINDRO_DEBIAN AND DPKG)
     execute_process(COMMAND ${DPKG} --print-architecture OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE
         OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     foreach(package IN LISTS cilindro_debian_packages)
         string(REPLACE "=" ";" package ${package})
-        list(GET package 0 component)
-        list(GET package 1 name)
-        list(GET package 2 section)
+        list(POP_FRONT package component name section)
         string(TOUPPER ${component} component)
         set(CPACK_DEBIAN_${component}_PACKAGE_NAME ${name})
         set(CPACK_DEBIAN_${component}_PACKAGE_SECTION ${section})

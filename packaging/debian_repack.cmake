@@ -1,15 +1,10 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# After CPack has made Debian's packages: builds each anew with dpkg-deb, as
-# Debian builds its own, so that the same sources give the same bytes from
-# every build: owned by root, every time SOURCE_DATE_EPOCH at most, the ar
-# members' modes dpkg-deb's own rather than the umask's, every folder
-# rwxr-xr-x (CPack makes the prefix's, /usr, itself, with the umask's mode),
-# and both compressed alike, with xz. The development package is marked Multi-Arch: same, so that
-# it installs beside itself for another architecture (its files of one
-# architecture are in that architecture's directories), which CPack cannot
-# say itself.
+# After CPack has made Debian's packages: builds each anew with dpkg-deb, as Debian builds its own,
+# so that every build gives the same bytes: owned by root, times SOURCE_DATE_EPOCH at most, the ar
+# members' modes dpkg-deb's rather than the umask's, every folder rwxr-xr-x (CPack makes /usr with
+# the umask's mode), xz. The development package is marked Multi-Arch: same, which CPack cannot say.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/repack.cmake)
 

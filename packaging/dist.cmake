@@ -1,20 +1,14 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The release as it is published, in one folder, build/dist/ of the source
-# tree: every package that the package presets make, the source release, and
-# one SHA256SUMS that lists exactly them, and nothing else.
+# The release as published, in build/dist/ of the source tree: every package the package presets
+# make, the source release, and one SHA256SUMS of exactly them.
 #
 #   cmake -P packaging/dist.cmake      (from anywhere; it works on the tree it is in)
 #
-# Each package preset, as CMake lists them (tests/cmake/presets.cmake), is
-# configured and built with the configure and build presets of its name,
-# which build only what changed since the tree was last built, and packs into
-# a folder of build/dist-work/, whose SHA256SUMS names what it packed; the
-# source release is made in a build of its own there. The environment's
-# SOURCE_DATE_EPOCH, where it is set, is every package's time, as it is
-# CPack's. It empties build/dist/ and build/dist-work/ first, and nothing
-# else; a preset that fails, or two that pack a file of the same name, stop it.
+# Each package preset is configured, built and packed with the presets of its name into
+# build/dist-work/; the source release is made in a build of its own there. It empties build/dist/
+# and build/dist-work/ first, and nothing else; two packings of one file name stop it.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -56,7 +50,7 @@ step("configuring the source release's build" ${CMAKE_COMMAND} -S ${source} -B $
 step("making the source release" ${CMAKE_COMMAND} --build ${work}/source --target cilindro_source_release)
 list(APPEND folders ${work}/source/packages)
 
-# What each packing made is what its sums list, each file by name.
+# What each packing made is what its sums list.
 set(published "")
 foreach(folder IN LISTS folders)
     file(GLOB sums_files ${folder}/SHA256SUMS ${folder}/*.sha256)

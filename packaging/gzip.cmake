@@ -1,10 +1,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Compresses SOURCE into OUTPUT, as every compressed file of the packages is
-# (Debian's changelog and manual page, the archive for Linux): gzip -9n, at
-# the best compression and without the file's name or time stamp, so that
-# the same source gives the same bytes.
+# Compresses SOURCE into OUTPUT as every compressed file of the packages is: gzip -9n, without the
+# file's name or time stamp, so that the same source gives the same bytes.
 #
 #   cmake -DGZIP=... -DSOURCE=... -DOUTPUT=... -P gzip.cmake
 cmake_minimum_required(VERSION 3.25)

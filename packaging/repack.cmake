@@ -1,11 +1,8 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The steps of the scripts after CPack that pack its packages anew
-# (archive_repack.cmake, debian_repack.cmake): a step that fails removes the
-# package before the script stops, since CPack copies what its scripts leave
-# into the packages' folder, and a package that was not packed anew must not
-# be left there.
+# The steps of archive_repack.cmake and debian_repack.cmake: one that fails removes the package,
+# since CPack copies what its scripts leave into the packages' folder.
 #   repack_failed(PACKAGE MESSAGE...)  removes PACKAGE and stops, saying MESSAGE;
 #   repack_run(PACKAGE COMMAND...)     runs COMMAND, or repack_failed.
 get_filename_component(repack_script "${CMAKE_PARENT_LIST_FILE}" NAME)

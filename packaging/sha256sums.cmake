@@ -1,14 +1,11 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Writes the SHA-256 sums of the packages a packing made, in sha256sum's
-# format, into a file beside them, so that `sha256sum -c FILE` checks them
-# where they lie: one line a package, by name, in the order of the names.
+# Writes the packages' sums, sorted by name, in a file beside them, for `sha256sum -c FILE`:
 #
 #   as CPack's last post-build script: SHA256SUMS in CPACK_PACKAGE_DIRECTORY,
-#     for the packages it made (CPack copies them there after its scripts);
-#   cmake -DFILES=PACKAGE;... -DOUTPUT=SUMS -P sha256sums.cmake: SUMS for the
-#     packages beside it.
+#     where CPack copies the packages after its scripts;
+#   cmake -DFILES=PACKAGE;... -DOUTPUT=SUMS -P sha256sums.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(DEFINED CPACK_PACKAGE_FILES)
@@ -25,7 +22,6 @@ elseif(FILES AND OUTPUT)
 else()
     message(FATAL_ERROR "sha256sums.cmake: no packages (FILES) or no sums file (OUTPUT) named")
 endif()
-# One directory's files, in the order of their names.
 list(SORT FILES)
 set(sums "")
 foreach(file IN LISTS FILES)

@@ -1,17 +1,9 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The source release, made by the target cilindro_source_release:
-# packages/cilindro-VERSION.tar.gz in the build tree, beside CPack's packages,
-# with exactly the files git tracks at HEAD, in the folder cilindro-VERSION,
-# and its SHA-256 sum beside it, cilindro-VERSION.tar.gz.sha256, for
-# sha256sum -c. It is the same bytes whatever the maker's git configuration:
-# git archive writes a plain tar with the files as git has them (no line
-# ends converted, modes rw-r--r-- and rwxr-xr-x), which archive_repack.cmake
-# packs anew as it packs the archive of the program: every member at the
-# release's time, SOURCE_DATE_EPOCH (the caller's, or else the changelog's),
-# owned by 0/0, compressed as gzip.cmake compresses. It needs a git
-# checkout: a build from the release itself makes none.
+# The target cilindro_source_release: packages/cilindro-VERSION.tar.gz, the files git tracks at
+# HEAD, and its .sha256. git archive's options fix what the maker's git configuration would change
+# (line ends, tar.umask); archive_repack.cmake packs it anew. A build from the release makes none.
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/.git)
     return()
 endif()
