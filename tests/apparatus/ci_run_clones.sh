@@ -4,34 +4,26 @@
 
 # Runs CI's first step, in which .ci/run, from a checkout at a short path,
 # clones the commit under test into its build tree at a user's kind of path
-# and runs itself there. The checkout is a git repository of the test's own,
-# in a fresh folder of the system's temporary directory (below a build tree
-# that CI builds at a user's kind of path, every path is one, and .ci/run
-# clones nothing there), that tracks copies of .ci/run and .ci/lib.sh, an
-# empty .ci/packages, a README.md, a .gitignore of build/, and a stand-in
-# .ci/install-missing that records the folder it ran in. A stand-in cmake
-# first on PATH lists the workflow presets alpha and beta and records each
-# workflow it runs with the folder it ran in. The case CASE, one of:
+# and runs itself there. The checkout is a git repository of the test's own in
+# a fresh temporary folder (below a build tree at a user's kind of path, as CI
+# builds it, .ci/run clones nothing), that tracks copies of .ci/run and
+# .ci/lib.sh, and a stand-in .ci/install-missing; a stand-in cmake first on
+# PATH lists the workflows alpha and beta. Each stand-in records what it runs
+# and the folder it runs in. CASE is one of:
 #
-#   head       nothing changed: .ci/run tests HEAD
-#   changes    README.md changed and not committed: it tests the commit of
-#              git stash create, which holds the change
-#   untracked  two untracked files: it names them, and leaves them out
-#   link_out   build/ci a link to a folder beside the checkout: it is refused
-#              before anything runs, and the folder is left as it was
-#   failing    the workflow alpha fails: beta runs too, and .ci/run fails
-#              naming alpha
+#   head             nothing changed: .ci/run tests HEAD
+#   changes          README.md changed, not committed: it tests the commit of git stash create
+#   untracked        two untracked files: it names them, and leaves them out
+#   link_out         build/ci a link out of the checkout: refused before anything runs, the folder as it was
+#   failing          the workflow alpha fails: beta runs too, and .ci/run fails naming alpha
 #   installer_fails  the installer fails: .ci/run stops, running no workflow
 #   no_workflows     cmake lists no workflow preset: .ci/run stops, saying so
 #
-# In each but link_out, .ci/run must check that commit out in a clone below
-# build/ci whose path is 150 bytes or more with a space and a letter outside
-# ASCII, and run the installer and every workflow there (the installer alone
-# where it stops before them), and nowhere else;
-# where it ends with 0, what it wrote is compared byte for byte, and where it
-# must fail, tests/cmake/expect_failure.cmake checks that it fails saying so.
-# The commits have fixed authors and dates, so that the commit of git stash
-# create is the same for the test as for .ci/run.
+# In each but link_out, .ci/run must run the installer and every workflow (the
+# installer alone where it stops) in a clone of that commit below build/ci,
+# whose path is 150 bytes or more with a space and a letter outside ASCII, and
+# nowhere else. The commits have fixed authors and dates, so that the commit
+# of git stash create is the same for the test as for .ci/run.
 #
 #   tests/apparatus/ci_run_clones.sh SOURCE_DIR CMAKE CASE
 
