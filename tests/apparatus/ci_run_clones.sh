@@ -51,7 +51,7 @@ stub() {
 }
 stub "$stubs/cmake" 'case "$*" in
 "-DKIND=workflow -P tests/cmake/presets.cmake") cat "$stubs/listing" ;;
-"--workflow --preset "*) echo "$3 in $PWD" >>"$record" && [[ $3 != "$(<"$stubs/failing")" ]] ;;
+"--workflow --preset "*) echo "$3 in $PWD" >>"$record" && [[ ! -e $stubs/fails_$3 ]] ;;
 *) echo "the stand-in cmake was asked what it cannot answer: $*" >&2 && exit 2 ;;
 esac'
 
@@ -66,7 +66,6 @@ git -C "$tree" init --quiet
 git -C "$tree" add .
 git -C "$tree" commit --quiet --message fixture
 
-failing=
 message=
 printf 'alpha\nbeta\n' >"$stubs/listing"
 ran="alpha in CLONE"$'\n'"beta in CLONE"
@@ -85,7 +84,7 @@ link_out)
     message=".ci/run: refused to remove or empty build/ci: it leads outside this tree, to $work/beside"
     ;;
 failing)
-    failing=alpha
+    : >"$stubs/fails_alpha"
     message=".ci/run: Failed: alpha (passed 1 of 2)"
     ;;
 installer_fails)
@@ -100,7 +99,6 @@ no_workflows)
     ;;
 *) echo "ci_run_clones.sh: no case $case_name" >&2 && exit 2 ;;
 esac
-echo "$failing" >"$stubs/failing"
 commit=$(git -C "$tree" stash create)
 [[ -n $commit ]] || commit=$(git -C "$tree" rev-parse HEAD)
 untracked=$(git -C "$tree" ls-files --others --exclude-standard)
