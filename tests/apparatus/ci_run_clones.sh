@@ -4,34 +4,26 @@
 
 # Runs CI's first step, in which .ci/run, from a checkout at a short path,
 # clones the commit under test into its build tree at a user's kind of path
-# and runs itself there. The checkout is a git repository of the test's own,
-# in a fresh folder of the system's temporary directory (below a build tree
-# that CI builds at a user's kind of path, every path is one, and .ci/run
-# clones nothing there), that tracks copies of .ci/run and .ci/lib.sh, an
-# empty .ci/packages, a README.md, a .gitignore of build/, and a stand-in
-# .ci/install-missing that records the folder it ran in. A stand-in cmake
-# first on PATH lists the workflow presets alpha and beta and records each
-# workflow it runs with the folder it ran in. The case CASE, one of:
+# and runs itself there. The checkout is a git repository of the test's own in
+# a fresh temporary folder (below a build tree at a user's kind of path, as CI
+# builds it, .ci/run clones nothing), that tracks copies of .ci/run and
+# .ci/lib.sh, and a stand-in .ci/install-missing; a stand-in cmake first on
+# PATH lists the workflows alpha and beta. Each stand-in records what it runs
+# and the folder it runs in. CASE is one of:
 #
-#   head       nothing changed: .ci/run tests HEAD
-#   changes    README.md changed and not committed: it tests the commit of
-#              git stash create, which holds the change
-#   untracked  two untracked files: it names them, and leaves them out
-#   link_out   build/ci a link to a folder beside the checkout: it is refused
-#              before anything runs, and the folder is left as it was
-#   failing    the workflow alpha fails: beta runs too, and .ci/run fails
-#              naming alpha
+#   head             nothing changed: .ci/run tests HEAD
+#   changes          README.md changed, not committed: it tests the commit of git stash create
+#   untracked        two untracked files: it names them, and leaves them out
+#   link_out         build/ci a link out of the checkout: refused before anything runs, the folder as it was
+#   failing          the workflow alpha fails: beta runs too, and .ci/run fails naming alpha
 #   installer_fails  the installer fails: .ci/run stops, running no workflow
 #   no_workflows     cmake lists no workflow preset: .ci/run stops, saying so
 #
-# In each but link_out, .ci/run must check that commit out in a clone below
-# build/ci whose path is 150 bytes or more with a space and a letter outside
-# ASCII, and run the installer and every workflow there (the installer alone
-# where it stops before them), and nowhere else;
-# where it ends with 0, what it wrote is compared byte for byte, and where it
-# must fail, tests/cmake/expect_failure.cmake checks that it fails saying so.
-# The commits have fixed authors and dates, so that the commit of git stash
-# create is the same for the test as for .ci/run.
+# In each but link_out, .ci/run must run the installer and every workflow (the
+# installer alone where it stops) in a clone of that commit below build/ci,
+# whose path is 150 bytes or more with a space and a letter outside ASCII, and
+# nowhere else. The commits have fixed authors and dates, so that the commit
+# of git stash create is the same for the test as for .ci/run.
 #
 #   tests/apparatus/ci_run_clones.sh SOURCE_DIR CMAKE CASE
 
@@ -59,7 +51,7 @@ stub() {
 }
 stub "$stubs/cmake" 'case "$*" in
 "-DKIND=workflow -P tests/cmake/presets.cmake") cat "$stubs/listing" ;;
-"--workflow --preset "*) echo "$3 in $PWD" >>"$record" && [[ $3 != "$(<"$stubs/failing")" ]] ;;
+"--workflow --preset "*) echo "$3 in $PWD" >>"$record" && [[ ! -e $stubs/fails_$3 ]] ;;
 *) echo "the stand-in cmake was asked what it cannot answer: $*" >&2 && exit 2 ;;
 esac'
 
@@ -74,7 +66,6 @@ git -C "$tree" init --quiet
 git -C "$tree" add .
 git -C "$tree" commit --quiet --message fixture
 
-failing=
 message=
 printf 'alpha\nbeta\n' >"$stubs/listing"
 ran="alpha in CLONE"$'\n'"beta in CLONE"
@@ -93,7 +84,7 @@ link_out)
     message=".ci/run: refused to remove or empty build/ci: it leads outside this tree, to $work/beside"
     ;;
 failing)
-    failing=alpha
+    : >"$stubs/fails_alpha"
     message=".ci/run: Failed: alpha (passed 1 of 2)"
     ;;
 installer_fails)
@@ -108,7 +99,6 @@ no_workflows)
     ;;
 *) echo "ci_run_clones.sh: no case $case_name" >&2 && exit 2 ;;
 esac
-echo "$failing" >"$stubs/failing"
 commit=$(git -C "$tree" stash create)
 [[ -n $commit ]] || commit=$(git -C "$tree" rev-parse HEAD)
 untracked=$(git -C "$tree" ls-files --others --exclude-standard)

@@ -3,11 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Runs .ci/install-missing with stand-ins for dpkg-query, dpkg, apt-get and
-# sudo first on PATH, which record what they are asked in a file, and checks
-# that it asks for exactly this: a foreign architecture added before its
-# packages are looked for, one update, and one install of the missing packages
-# alone, without recommends and never removing a package; and nothing at all
-# when every package is there.
+# sudo first on PATH, which record what they are asked, and checks that it asks
+# for a foreign architecture, one update and one install of the missing
+# packages alone, never removing one; and for nothing when all are there.
 #
 #   tests/apparatus/install_missing.sh .ci/install-missing
 
