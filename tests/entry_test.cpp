@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The console entry of a circle: leggiCerchio() over any pair of streams, and
-// Cerchio() on the standard streams, redirected; entry_program_test.cpp runs
-// it as a program.
+// Cerchio() on the standard streams, redirected.
 
 #include <gtest/gtest.h>
 

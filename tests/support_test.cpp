@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The tests' own helpers, in the process: their comparisons of doubles, since
-// a comparison that accepts too much would let every measure test pass; and,
-// under Wine, the prefix and the home the Windows programs run in.
-// child_process_test.cpp holds the helpers' cases that start processes.
+// The tests' own helpers in the process: their comparisons of doubles, since
+// one that accepts too much would let every measure test pass; and, under
+// Wine, the prefix and the home the Windows programs run in.
 
 #include <gtest/gtest.h>
 
