@@ -40,7 +40,6 @@ struct Session {
     std::string expected;
 };
 
-// Names a case in a test's messages.
 inline void PrintTo(const Session& session, std::ostream* os) { *os << session.name; }
 
 // On Windows, Ctrl-Z ends the input of a stream in text mode, as the end of a
