@@ -32,8 +32,6 @@ public:
     Fd() = default;
     explicit Fd(int fd) noexcept : fd_{fd} {}
     ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
     Fd(Fd&& other) noexcept : fd_{std::exchange(other.fd_, -1)} {}
     Fd& operator=(Fd&& other) noexcept {
         reset(std::exchange(other.fd_, -1));

@@ -31,7 +31,7 @@ inline std::string outcome_line(const char* x, const char* y, const char* raggio
     return text_mode(std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio + outcome + "\n");
 }
 
-// Answers given all at once, with the input then left open: whatever they
+// Answers given all at once, the input then ended or left open: whatever they
 // are, the program ends without waiting for more.
 struct Session {
     const char* name;
