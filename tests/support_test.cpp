@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -86,13 +87,11 @@ std::string environment_utf8(const wchar_t* name) {
     if (value == nullptr) {
         return "(not set)";
     }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, value, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) {
-        return "(not UTF-16)";
-    }
-    std::string converted(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, value, -1, converted.data(), size, nullptr, nullptr);
-    converted.pop_back();  // the terminating null
+    // UTF-8 takes at most three bytes for a unit of UTF-16.
+    const auto units = static_cast<int>(std::wcslen(value));
+    std::string converted(3 * static_cast<std::size_t>(units), '\0');
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, value, units, converted.data(), 3 * units, nullptr, nullptr);
+    converted.resize(static_cast<std::size_t>(size));
     return converted;
 }
 

@@ -111,20 +111,16 @@ bool read_available(Handle& pipe, std::string& into, std::size_t max) {
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds{1}); }
 
 // `text`, UTF-8 as the tests' paths are, in the UTF-16 of Windows' wide
-// functions: the narrow ones would read it in the ANSI code page.
+// functions: the narrow ones would read it in the ANSI code page. UTF-16 takes
+// no more units than UTF-8 takes bytes.
 std::wstring wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
     const auto size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-    if (length == 0) {
+    std::wstring converted(text.size(), L'\0');
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, converted.data(), size);
+    if (length == 0 && size != 0) {
         fail("MultiByteToWideChar");
     }
-    std::wstring converted(static_cast<std::size_t>(length), L'\0');
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, converted.data(), length) == 0) {
-        fail("MultiByteToWideChar");
-    }
+    converted.resize(static_cast<std::size_t>(length));
     return converted;
 }
 
