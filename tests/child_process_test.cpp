@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The tests' own helpers that start processes (support/child_process.h): how
-// they tell the way a child process ended, and that it has, and what writing
-// to one that has ended does. support_test.cpp holds the helpers' cases that
-// run in the process.
+// The tests' child processes (support/child_process.h): how a child ended, told
+// as soon as it has, and what writing to one that has ended does.
 
 #include "support/child_process.h"
 

@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The console entry of a circle: leggiCerchio() over any pair of streams, and
-// Cerchio() on the standard streams, redirected; entry_program_test.cpp runs
-// it as a program.
+// Cerchio() on the standard streams, redirected.
 
 #include <gtest/gtest.h>
 
@@ -27,14 +26,11 @@
 
 namespace {
 
-using testing_support::entries;
-using testing_support::Entry;
-using testing_support::Reading;
-using testing_support::same_double;
-
 using testing_support::all_prompts;
+using testing_support::entries;
 using testing_support::prompt_x;
 using testing_support::prompt_y;
+using testing_support::same_double;
 
 // What is left of `in` once its state is cleared.
 std::string unread(std::istream& in) {
@@ -42,12 +38,12 @@ std::string unread(std::istream& in) {
     return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
 }
 
-class EntryTest : public ::testing::TestWithParam<Entry> {};
+class EntryTest : public ::testing::TestWithParam<testing_support::Entry> {};
 
 TEST_P(EntryTest, ReadsWhatTheStreamExtractionTakes) {
     std::istringstream in{GetParam().input};
     std::ostringstream out;
-    const Reading expected = GetParam().expected();
+    const testing_support::Reading expected = GetParam().expected();
 
     const Cerchio cerchio = leggiCerchio(in, out);
 

@@ -12,6 +12,7 @@
 #include <new>
 #include <sstream>
 #include <type_traits>
+#include <vector>
 
 #include "geometry/cerchio.h"
 #include "geometry/cilindro.h"
@@ -54,6 +55,12 @@ static_assert(noexcept(Cilindro{Punto{}, 10.0, 20.0}) && noexcept(cil1.area()));
 using testing_support::bits;
 using testing_support::MeasureCase;
 using testing_support::same_double;
+
+// A value's fields, compared with ==, in declaration order.
+using Fields = std::vector<double>;
+Fields fields(const Punto& punto) { return {punto.x, punto.y}; }
+Fields fields(const Cerchio& cerchio) { return {cerchio.x, cerchio.y, cerchio.raggio}; }
+Fields fields(const Cilindro& cilindro) { return {cilindro.x, cilindro.y, cilindro.raggio, cilindro.altezza}; }
 
 class MeasuresTest : public ::testing::TestWithParam<MeasureCase> {};
 
@@ -161,16 +168,9 @@ TEST(Construction, ADefaultInitialisedPuntoIsTheOrigin) {
 
 TEST(Construction, SetsTheFieldsInOrder) {
     const Punto centro{-1.5, 4.25};
-    const Cerchio cerchio{centro, 6.0};
-    const Cilindro cilindro{centro, 6.0, 9.5};
 
-    EXPECT_EQ(cerchio.x, -1.5);
-    EXPECT_EQ(cerchio.y, 4.25);
-    EXPECT_EQ(cerchio.raggio, 6.0);
-    EXPECT_EQ(cilindro.x, -1.5);
-    EXPECT_EQ(cilindro.y, 4.25);
-    EXPECT_EQ(cilindro.raggio, 6.0);
-    EXPECT_EQ(cilindro.altezza, 9.5);
+    EXPECT_EQ(fields(Cerchio{centro, 6.0}), (Fields{-1.5, 4.25, 6.0}));
+    EXPECT_EQ(fields(Cilindro{centro, 6.0, 9.5}), (Fields{-1.5, 4.25, 6.0, 9.5}));
 }
 
 // x, y, raggio, altezza: one double after another, bases first.
@@ -208,13 +208,10 @@ TEST(Slicing, CopyingACylinderIntoACircleKeepsTheBase) {
     centro = cilindro;
 
     for (const Cerchio& cerchio : {copiato, assegnato}) {
-        EXPECT_EQ(cerchio.x, 2.0);
-        EXPECT_EQ(cerchio.y, 3.0);
-        EXPECT_EQ(cerchio.raggio, 10.0);
+        EXPECT_EQ(fields(cerchio), (Fields{2.0, 3.0, 10.0}));
         EXPECT_EQ(cerchio.area(), 0x1.3a28c7e28240bp+8);  // the disc: altezza is gone
     }
-    EXPECT_EQ(centro.x, 2.0);
-    EXPECT_EQ(centro.y, 3.0);
+    EXPECT_EQ(fields(centro), (Fields{2.0, 3.0}));
 }
 
 TEST(Copying, ACylinderCopiesAllFourFields) {
@@ -222,10 +219,7 @@ TEST(Copying, ACylinderCopiesAllFourFields) {
     Cilindro copia{Punto{}, 0.0, 0.0};
     copia = originale;
 
-    EXPECT_EQ(copia.x, 2.0);
-    EXPECT_EQ(copia.y, 3.0);
-    EXPECT_EQ(copia.raggio, 10.0);
-    EXPECT_EQ(copia.altezza, 20.0);
+    EXPECT_EQ(fields(copia), (Fields{2.0, 3.0, 10.0, 20.0}));
 }
 
 }  // namespace

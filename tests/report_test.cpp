@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,72 +73,52 @@ INSTANTIATE_TEST_SUITE_P(Invocations, ReportTest,
                          testing_support::CaseName{});
 
 // A report that cannot be written is a failure, said on standard error with
-// its cause in the C library's words (the program never sets a locale).
-// Windows has no /dev/full. A WebAssembly program's standard output cannot be
-// closed: Node.js, which runs it, opens /dev/null in its place before the
-// program starts, and the report is written there.
-struct WriteFailure {
+// its cause in the C library's words (the program never sets a locale). A
+// reader that has gone ends the program as it ends any writer to a pipe no one
+// reads, killed by SIGPIPE, as from a shell; Windows has no SIGPIPE, nor
+// /dev/full. Node.js, which runs a WebAssembly program, ignores SIGPIPE, so
+// the failed write is said; and its standard output cannot be closed: Node.js
+// opens /dev/null in its place before the program starts, and the report is
+// written there.
+struct StdoutEnding {
     const char* name;
     Stdout target;
+    std::optional<int> exit_status;
+    int signal;
     const char* message;
 };
 
-void PrintTo(const WriteFailure& failure, std::ostream* os) { *os << failure.name; }
+void PrintTo(const StdoutEnding& ending, std::ostream* os) { *os << ending.name; }
 
-class ReportWriteFailureTest : public ::testing::TestWithParam<WriteFailure> {};
+class ReportStdoutTest : public ::testing::TestWithParam<StdoutEnding> {};
 
-TEST_P(ReportWriteFailureTest, ExitsWithStatusOneAndNamesTheCause) {
+TEST_P(ReportStdoutTest, EndsAsItsStandardOutputLetsIt) {
     ChildProcess child{{CILINDRO_REPORT_COMMAND}, GetParam().target};
     child.close_stdin();
     const Outcome outcome = child.finish(time_limit);
 
-    EXPECT_EQ(outcome.exit_status, 1) << outcome;
+    EXPECT_EQ(outcome.exit_status, GetParam().exit_status) << outcome;
+    EXPECT_EQ(outcome.signal, GetParam().signal) << outcome;
     EXPECT_EQ(outcome.err, text_mode(GetParam().message));
 }
 
-constexpr WriteFailure write_failures[] = {
+constexpr StdoutEnding stdout_endings[] = {
 #ifndef _WIN32
-    {"dev_full", Stdout::dev_full, "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
+    {"dev_full", Stdout::dev_full, 1, 0,
+     "cilindro: errore di scrittura sullo standard output: No space left on device\n"},
 #endif
-#if !CILINDRO_TARGET_IS_WASM
-    {"closed", Stdout::closed, "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"},
+#if CILINDRO_TARGET_IS_WASM
+    {"closed", Stdout::closed, 0, 0, ""},
+    {"reader_gone", Stdout::reader_gone, 1, 0, "cilindro: errore di scrittura sullo standard output: Broken pipe\n"},
+#else
+    {"closed", Stdout::closed, 1, 0, "cilindro: errore di scrittura sullo standard output: Bad file descriptor\n"},
+#ifndef _WIN32
+    {"reader_gone", Stdout::reader_gone, std::nullopt, SIGPIPE, ""},
+#endif
 #endif
 };
 
-INSTANTIATE_TEST_SUITE_P(UnwritableStdout, ReportWriteFailureTest, ::testing::ValuesIn(write_failures),
+INSTANTIATE_TEST_SUITE_P(StdoutTargets, ReportStdoutTest, ::testing::ValuesIn(stdout_endings),
                          testing_support::CaseName{});
-
-#if CILINDRO_TARGET_IS_WASM
-// Under Node.js a closed standard output is no failure: Node.js opens
-// /dev/null in its place, the report is written there, and the program exits 0.
-TEST(ReportClosedStdout, IsWrittenWhereNodeOpensDevNull) {
-    ChildProcess child{{CILINDRO_REPORT_COMMAND}, Stdout::closed};
-    child.close_stdin();
-    const Outcome outcome = child.finish(time_limit);
-
-    EXPECT_EQ(outcome.exit_status, 0) << outcome;
-    EXPECT_EQ(outcome.err, "");
-}
-#endif
-
-#ifndef _WIN32
-// A reader that has gone before the report is written: the program ends as a
-// program that writes to a pipe no one reads does, killed by SIGPIPE, as from
-// a shell; or, where Node.js runs it (WebAssembly), which ignores that signal,
-// with the failed write said, as above. Windows has no SIGPIPE.
-TEST(ReportReaderGone, EndsAsAWriterToAPipeNoOneReads) {
-    ChildProcess child{{CILINDRO_REPORT_COMMAND}, Stdout::reader_gone};
-    child.close_stdin();
-    const Outcome outcome = child.finish(time_limit);
-
-#if CILINDRO_TARGET_IS_WASM
-    EXPECT_EQ(outcome.exit_status, 1) << outcome;
-    EXPECT_EQ(outcome.err, "cilindro: errore di scrittura sullo standard output: Broken pipe\n");
-#else
-    EXPECT_EQ(outcome.signal, SIGPIPE) << outcome;
-    EXPECT_EQ(outcome.err, "");
-#endif
-}
-#endif
 
 }  // namespace

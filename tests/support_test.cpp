@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The tests' own helpers, in the process: their comparisons of doubles, since
-// a comparison that accepts too much would let every measure test pass; and,
-// under Wine, the prefix and the home the Windows programs run in.
-// child_process_test.cpp holds the helpers' cases that start processes.
+// The tests' own helpers in the process: their comparisons of doubles, since
+// one that accepts too much would let every measure test pass; and, under
+// Wine, the prefix and the home the Windows programs run in.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -87,13 +87,11 @@ std::string environment_utf8(const wchar_t* name) {
     if (value == nullptr) {
         return "(not set)";
     }
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, value, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) {
-        return "(not UTF-16)";
-    }
-    std::string converted(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, value, -1, converted.data(), size, nullptr, nullptr);
-    converted.pop_back();  // the terminating null
+    // UTF-8 takes at most three bytes for a unit of UTF-16.
+    const auto units = static_cast<int>(std::wcslen(value));
+    std::string converted(3 * static_cast<std::size_t>(units), '\0');
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, value, units, converted.data(), 3 * units, nullptr, nullptr);
+    converted.resize(static_cast<std::size_t>(size));
     return converted;
 }
 

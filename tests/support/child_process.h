@@ -44,11 +44,7 @@ std::ostream& operator<<(std::ostream& os, const Outcome& outcome);
 class ChildProcess {
 public:
     explicit ChildProcess(const std::vector<std::string>& argv, Stdout target = Stdout::pipe);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-    ChildProcess(ChildProcess&&) = delete;
-    ChildProcess& operator=(ChildProcess&&) = delete;
+    ~ChildProcess();  // which, with process_, leaves it neither copied nor moved
 
     // Writes to the child's standard input; false if the child has closed it.
     bool write_stdin(std::string_view text);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -31,21 +32,14 @@ public:
     Fd() = default;
     explicit Fd(int fd) noexcept : fd_{fd} {}
     ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    Fd(Fd&& other) noexcept : fd_{other.release()} {}
+    Fd(Fd&& other) noexcept : fd_{std::exchange(other.fd_, -1)} {}
     Fd& operator=(Fd&& other) noexcept {
-        reset(other.release());
+        reset(std::exchange(other.fd_, -1));
         return *this;
     }
 
     [[nodiscard]] int get() const noexcept { return fd_; }
     [[nodiscard]] bool is_open() const noexcept { return fd_ >= 0; }
-    int release() noexcept {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
     void reset(int fd = -1) noexcept {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -58,6 +52,16 @@ private:
 };
 
 [[noreturn]] void fail(int error, const char* what) { throw std::system_error(error, std::generic_category(), what); }
+
+void check(int error, const char* what) {
+    if (error != 0) {
+        fail(error, what);
+    }
+}
+
+// posix_spawn's file actions or attributes, destroyed when they go.
+template <typename T>
+using Destroyed = std::unique_ptr<T, int (*)(T*)>;
 
 std::pair<Fd, Fd> make_pipe() {
     std::array<int, 2> ends{};
@@ -84,43 +88,6 @@ void read_some(Fd& fd, std::string& into, std::size_t max) {
     }
 }
 
-// A write to a child that has closed its input must fail with EPIPE, not
-// end the test program.
-void ignore_sigpipe() {
-    static const bool ignored = [] {
-        ::signal(SIGPIPE, SIG_IGN);
-        return true;
-    }();
-    static_cast<void>(ignored);
-}
-
-class SpawnActions {
-public:
-    SpawnActions() { check(::posix_spawn_file_actions_init(&actions_), "posix_spawn_file_actions_init"); }
-    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    SpawnActions(SpawnActions&&) = delete;
-    SpawnActions& operator=(SpawnActions&&) = delete;
-
-    void dup2(const Fd& from, int to) {
-        check(::posix_spawn_file_actions_adddup2(&actions_, from.get(), to), "adddup2");
-    }
-    void open(int fd, const char* path, int flags) {
-        check(::posix_spawn_file_actions_addopen(&actions_, fd, path, flags, 0), "addopen");
-    }
-    void close(int fd) { check(::posix_spawn_file_actions_addclose(&actions_, fd), "addclose"); }
-    [[nodiscard]] const posix_spawn_file_actions_t* get() const noexcept { return &actions_; }
-
-private:
-    static void check(int error, const char* what) {
-        if (error != 0) {
-            fail(error, what);
-        }
-    }
-    posix_spawn_file_actions_t actions_{};
-};
-
 }  // namespace
 
 struct ChildProcess::Process {
@@ -132,41 +99,41 @@ struct ChildProcess::Process {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     : process_{std::make_unique<Process>()} {
-    ignore_sigpipe();
+    // A write to a child that has closed its input must fail with EPIPE, not end the test program.
+    ::signal(SIGPIPE, SIG_IGN);
 
     auto [child_stdin, parent_stdin] = make_pipe();
     auto [parent_stderr, child_stderr] = make_pipe();
     Fd child_stdout;
 
-    SpawnActions actions;
-    actions.dup2(child_stdin, STDIN_FILENO);
+    posix_spawn_file_actions_t actions{};
+    check(::posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    const Destroyed<posix_spawn_file_actions_t> actions_made{&actions, ::posix_spawn_file_actions_destroy};
+    check(::posix_spawn_file_actions_adddup2(&actions, child_stdin.get(), STDIN_FILENO), "adddup2");
     switch (target) {
-    case Stdout::pipe: {
+    case Stdout::pipe:
+    case Stdout::reader_gone: {
         auto [parent_end, child_end] = make_pipe();
-        process_->out = std::move(parent_end);
+        if (target == Stdout::pipe) {
+            process_->out = std::move(parent_end);
+        }  // else no one will read
         child_stdout = std::move(child_end);
-        actions.dup2(child_stdout, STDOUT_FILENO);
+        check(::posix_spawn_file_actions_adddup2(&actions, child_stdout.get(), STDOUT_FILENO), "adddup2");
         break;
     }
     case Stdout::dev_full:
-        actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+        check(::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0), "addopen");
         break;
     case Stdout::closed:
-        actions.close(STDOUT_FILENO);
-        break;
-    case Stdout::reader_gone: {
-        auto [test_end, child_end] = make_pipe();
-        test_end.reset();  // no one will read
-        child_stdout = std::move(child_end);
-        actions.dup2(child_stdout, STDOUT_FILENO);
+        check(::posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO), "addclose");
         break;
     }
-    }
-    actions.dup2(child_stderr, STDERR_FILENO);
+    check(::posix_spawn_file_actions_adddup2(&actions, child_stderr.get(), STDERR_FILENO), "adddup2");
 
     // The child gets SIGPIPE's default back, as from a shell.
     posix_spawnattr_t attributes{};
-    ::posix_spawnattr_init(&attributes);
+    check(::posix_spawnattr_init(&attributes), "posix_spawnattr_init");
+    const Destroyed<posix_spawnattr_t> attributes_made{&attributes, ::posix_spawnattr_destroy};
     sigset_t defaults{};
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
@@ -181,8 +148,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     }
     args.push_back(nullptr);
 
-    const int error = ::posix_spawnp(&process_->pid, args.front(), actions.get(), &attributes, args.data(), environ);
-    ::posix_spawnattr_destroy(&attributes);
+    const int error = ::posix_spawnp(&process_->pid, args.front(), &actions, &attributes, args.data(), environ);
     if (error != 0) {
         process_->pid = -1;
         fail(error, "posix_spawnp");

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -25,32 +26,10 @@ using Clock = std::chrono::steady_clock;
     throw std::system_error(static_cast<int>(::GetLastError()), std::system_category(), what);
 }
 
-// A handle that is closed when it goes.
-class Handle {
-public:
-    Handle() = default;
-    explicit Handle(HANDLE handle) noexcept : handle_{handle} {}
-    ~Handle() { reset(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    Handle(Handle&& other) noexcept : handle_{std::exchange(other.handle_, nullptr)} {}
-    Handle& operator=(Handle&& other) noexcept {
-        reset(std::exchange(other.handle_, nullptr));
-        return *this;
-    }
-
-    [[nodiscard]] HANDLE get() const noexcept { return handle_; }
-    [[nodiscard]] bool is_open() const noexcept { return handle_ != nullptr; }
-    void reset(HANDLE handle = nullptr) noexcept {
-        if (handle_ != nullptr) {
-            ::CloseHandle(handle_);
-        }
-        handle_ = handle;
-    }
-
-private:
-    HANDLE handle_ = nullptr;
+struct HandleCloser {
+    void operator()(HANDLE handle) const noexcept { ::CloseHandle(handle); }
 };
+using Handle = std::unique_ptr<void, HandleCloser>;
 
 struct Pipe {
     Handle read;
@@ -132,20 +111,16 @@ bool read_available(Handle& pipe, std::string& into, std::size_t max) {
 void pause_briefly() { std::this_thread::sleep_for(std::chrono::milliseconds{1}); }
 
 // `text`, UTF-8 as the tests' paths are, in the UTF-16 of Windows' wide
-// functions: the narrow ones would read it in the ANSI code page.
+// functions: the narrow ones would read it in the ANSI code page. UTF-16 takes
+// no more units than UTF-8 takes bytes.
 std::wstring wide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
     const auto size = static_cast<int>(text.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
-    if (length == 0) {
+    std::wstring converted(text.size(), L'\0');
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, converted.data(), size);
+    if (length == 0 && size != 0) {
         fail("MultiByteToWideChar");
     }
-    std::wstring converted(static_cast<std::size_t>(length), L'\0');
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, converted.data(), length) == 0) {
-        fail("MultiByteToWideChar");
-    }
+    converted.resize(static_cast<std::size_t>(length));
     return converted;
 }
 
@@ -160,11 +135,8 @@ struct ChildProcess::Process {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
     : process_{std::make_unique<Process>()} {
-    if (target == Stdout::dev_full) {
-        throw std::invalid_argument{"Windows has no /dev/full"};
-    }
-    if (target == Stdout::reader_gone) {
-        throw std::invalid_argument{"Windows has no SIGPIPE to end a writer whose reader has gone"};
+    if (target == Stdout::dev_full || target == Stdout::reader_gone) {
+        throw std::invalid_argument{"Windows has neither /dev/full nor SIGPIPE"};
     }
     Pipe input = make_pipe(&Pipe::read);
     Pipe error = make_pipe(&Pipe::write);
@@ -197,7 +169,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, Stdout target)
 }
 
 ChildProcess::~ChildProcess() {
-    if (process_->process.is_open()) {
+    if (process_->process) {
         ::TerminateProcess(process_->process.get(), 1);
         ::WaitForSingleObject(process_->process.get(), INFINITE);
     }
@@ -221,7 +193,7 @@ std::string ChildProcess::read_stdout(std::size_t count, std::chrono::millisecon
     const auto deadline = Clock::now() + limit;
     Handle& out = process_->out;
     std::string got;
-    while (got.size() < count && out.is_open() && Clock::now() < deadline) {
+    while (got.size() < count && out && Clock::now() < deadline) {
         if (!read_available(out, got, count - got.size())) {
             pause_briefly();
         }
@@ -233,12 +205,12 @@ Outcome ChildProcess::finish(std::chrono::milliseconds limit) {
     const auto deadline = Clock::now() + limit;
     Process& child = *process_;
     Outcome outcome;
-    while ((child.out.is_open() || child.err.is_open()) && Clock::now() < deadline) {
+    while ((child.out || child.err) && Clock::now() < deadline) {
         bool busy = false;
-        if (child.out.is_open()) {
+        if (child.out) {
             busy = read_available(child.out, outcome.out, std::string::npos) || busy;
         }
-        if (child.err.is_open()) {
+        if (child.err) {
             busy = read_available(child.err, outcome.err, std::string::npos) || busy;
         }
         if (!busy) {

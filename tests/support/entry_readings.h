@@ -15,8 +15,7 @@
 
 namespace testing_support {
 
-// What the entry makes of the input: the fields, the stream's state, and what
-// no read took.
+// What the entry makes of an input.
 struct Reading {
     double x;
     double y;
@@ -48,7 +47,6 @@ struct Entry {
     }
 };
 
-// Names a case in a test's messages.
 inline void PrintTo(const Entry& entry, std::ostream* os) { *os << entry.name; }
 
 inline constexpr Entry entries[] = {

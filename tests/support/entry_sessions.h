@@ -31,7 +31,7 @@ inline std::string outcome_line(const char* x, const char* y, const char* raggio
     return text_mode(std::string{"\n Centro: ("} + x + ", " + y + "), raggio: " + raggio + outcome + "\n");
 }
 
-// Answers given all at once, with the input then left open: whatever they
+// Answers given all at once, the input then ended or left open: whatever they
 // are, the program ends without waiting for more.
 struct Session {
     const char* name;
@@ -40,7 +40,6 @@ struct Session {
     std::string expected;
 };
 
-// Names a case in a test's messages.
 inline void PrintTo(const Session& session, std::ostream* os) { *os << session.name; }
 
 // On Windows, Ctrl-Z ends the input of a stream in text mode, as the end of a

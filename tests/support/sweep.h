@@ -22,14 +22,18 @@ inline constexpr std::size_t sweep_radii = 40;
 inline constexpr std::size_t sweep_heights = 30;
 inline constexpr std::size_t sweep_size = sweep_radii * sweep_heights;
 
+// The measures of a cylinder of the sweep.
+constexpr MeasureCase measure(const Cilindro& cilindro) {
+    return {"sweep",  // one name for all: a failure counts them
+            cilindro.raggio, cilindro.altezza, cilindro.circonferenza(), cilindro.Cerchio::area(), cilindro.area()};
+}
+
 constexpr std::array<MeasureCase, sweep_size> sweep_at_compile_time() {
     std::array<MeasureCase, sweep_size> sweep{};
     for (std::size_t i = 0; i < sweep_radii; ++i) {
         for (std::size_t j = 0; j < sweep_heights; ++j) {
-            const Cilindro cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)};
-            sweep[i * sweep_heights + j] = {
-                "sweep",  // one name for all: a failure counts them
-                cilindro.raggio, cilindro.altezza, cilindro.circonferenza(), cilindro.Cerchio::area(), cilindro.area()};
+            sweep[i * sweep_heights + j] =
+                measure(Cilindro{Punto{}, 0.25 + 0.37 * static_cast<double>(i), 0.05 + 1.3 * static_cast<double>(j)});
         }
     }
     return sweep;
@@ -52,13 +56,7 @@ inline SweepComparison compare_sweep_at_run_time(double scale) {
     const volatile double factor = scale;  // keeps the run-time measures at run time
     SweepComparison comparison;
     for (const MeasureCase& c : sweep) {
-        const Cilindro cilindro{Punto{}, c.raggio * factor, c.altezza * factor};
-        MeasureCase measured = c;
-        measured.raggio = cilindro.raggio;
-        measured.altezza = cilindro.altezza;
-        measured.circonferenza = cilindro.circonferenza();
-        measured.disco = cilindro.Cerchio::area();
-        measured.totale = cilindro.area();
+        const MeasureCase measured = measure(Cilindro{Punto{}, c.raggio * factor, c.altezza * factor});
         if (!same_bits(measured.circonferenza, c.circonferenza) || !same_bits(measured.disco, c.disco) ||
             !same_bits(measured.totale, c.totale)) {
             if (comparison.differing++ == 0) {
