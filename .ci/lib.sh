@@ -2,21 +2,15 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 
-# Sourced by CI's scripts, the release's checks and bench/startup, each from the source tree:
-#   source .ci/lib.sh
-#
-#   fail MESSAGE...    stops the script: writes MESSAGE on standard error behind
-#                      the script's name with its folder's, as the source tree
-#                      names it (".ci/run: ", "bench/startup: "), and exits 1.
+# Sourced, from the source tree, by CI's scripts, the release's checks and bench/startup:
+#   fail MESSAGE...    writes MESSAGE on standard error behind the script's
+#                      name as the source tree names it (".ci/run: "), and exits 1;
 #   readme_block NAME  writes the lines of the README's code block behind its
-#                      marker line <!-- NAME --> (the README's build command
-#                      is "build", its test command "test"): what CI runs is
-#                      what the README tells a user to run. Stops the script
-#                      where README.md has no such block.
-#   readme_build       runs the README's build command, which builds the
-#                      program and runs it, and stops the script unless it
-#                      succeeds and what it writes ends with the report,
-#                      tests/data/report.txt, byte for byte.
+#                      marker line <!-- NAME --> ("build" and "test" are the
+#                      README's build and test commands), or fails: CI runs
+#                      what the README tells a user to run;
+#   readme_build       runs the README's build command, and fails unless it
+#                      succeeds and what it writes ends with tests/data/report.txt, byte for byte.
 
 fail() {
     local dir=.
@@ -37,16 +31,14 @@ readme_block() {
 }
 
 readme_build() {
-    local command out
+    local command out fault=
     command=$(readme_block build)
     out=$(mktemp)
     if ! bash -euo pipefail -c "$command" | tee "$out"; then
-        rm -f "$out"
-        fail "the README's build command failed: $command"
-    fi
-    if ! tail -c "$(stat -c %s tests/data/report.txt)" "$out" | cmp -s - tests/data/report.txt; then
-        rm -f "$out"
-        fail "the README's build command did not end with the report, tests/data/report.txt: $command"
+        fault="failed"
+    elif ! tail -c "$(stat -c %s tests/data/report.txt)" "$out" | cmp -s - tests/data/report.txt; then
+        fault="did not end with the report, tests/data/report.txt"
     fi
     rm -f "$out"
+    [[ -z $fault ]] || fail "the README's build command $fault: $command"
 }
