@@ -28,14 +28,9 @@ const timeLimit = 120000;  // ms for the browser to start, run every check and p
 const [engine, browser, scratch, page, harness, reportFile, entryProgram, casesProgram] = process.argv.slice(2);
 const failures = [];
 
-function fail(message) {
-  failures.push(message);
-}
-
+const fail = (message) => failures.push(message);
 // Text with its control characters shown, for a message.
-function shown(text) {
-  return JSON.stringify(text);
-}
+const shown = (text) => JSON.stringify(text);
 
 function expectEqual(what, actual, expected) {
   if (actual !== expected) {

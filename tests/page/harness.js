@@ -52,8 +52,8 @@
       const status = frame.contentDocument.getElementById("report-status");
       resolve({
         report: report && report.textContent,
-        rendered: report && report.innerText,
-        status: status && status.textContent,
+        reportRendered: report && report.innerText,
+        reportStatus: status && status.textContent,
       });
     });
   });
@@ -73,6 +73,10 @@
       }
       return found;
     };
+    const outcome = (part) => ({
+      status: element(`${part}-status`).textContent,
+      errors: element(`${part}-errors`).textContent,
+    });
     // Whether an element is on the screen: laid out, with a size.
     const shown = (id) => {
       const box = element(id).getBoundingClientRect();
@@ -84,10 +88,7 @@
       }
     };
 
-    const loadEvent = await atLoad;
-    result.report = loadEvent.report;
-    result.reportRendered = loadEvent.rendered;
-    result.reportStatus = loadEvent.status;
+    Object.assign(result, await atLoad);
     boxes("at the load event");
 
     // Every other case ends its input by Ctrl-D in the field, the others by
@@ -101,7 +102,7 @@
       element("entry-again").click();
       await settled(`${name}: a new entry`);
       const entry = { name, steps: [], typable: true };
-      entry.afterAgain = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+      entry.afterAgain = outcome("entry");
       const lines = input.split(/(?<=\n)/);
       const rest = lines.length > 0 && !lines[lines.length - 1].endsWith("\n") ? lines.pop() : "";
       for (const [j, typed] of [...lines, rest].entries()) {
@@ -152,7 +153,7 @@
     } finally {
       page.WebAssembly.Instance = instance;
     }
-    result.aborted = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+    result.aborted = outcome("entry");
     boxes("after an aborted entry");
 
     // An aborted report: document.open() keeps the frame's globals.
@@ -204,14 +205,8 @@
         return { selector, color: style.color, background };
       });
     result.light = colours();
-    const dark = [];
-    for (const sheet of frame.contentDocument.styleSheets) {
-      for (const rule of sheet.cssRules) {
-        if (rule.media && /prefers-color-scheme:\s*dark/.test(rule.media.mediaText)) {
-          dark.push(rule);
-        }
-      }
-    }
+    const dark = [...frame.contentDocument.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+      .filter((rule) => rule.media && /prefers-color-scheme:\s*dark/.test(rule.media.mediaText));
     const media = dark.map((rule) => rule.media.mediaText);
     dark.forEach((rule) => {
       rule.media.mediaText = "all";
