@@ -97,6 +97,11 @@
     const line = element("entry-line");
     const form = element("entry-form");
     const settled = (what) => until(() => console_.dataset.state !== "running", what);
+    const view = () => ({
+      screen: console_.textContent,
+      state: console_.dataset.state,
+      fieldShown: shown("entry-line"),
+    });
     result.entries = [];
     for (const [i, { name, input }] of cases.entries()) {
       element("entry-again").click();
@@ -116,8 +121,7 @@
           entry.typable = false;
           break;
         }
-        entry.steps.push({ screen: console_.textContent, state: console_.dataset.state, fieldShown: shown("entry-line"),
-          typed });
+        entry.steps.push({ ...view(), typed });
         if (!last) {
           form.requestSubmit();
         } else if (i % 2 === 0) {
@@ -129,10 +133,7 @@
         await settled(`${name}: the answer ${JSON.stringify(typed)}`);
       }
       if (entry.typable) {
-        entry.screen = console_.textContent;
-        entry.state = console_.dataset.state;
-        entry.fieldShown = shown("entry-line");
-        entry.status = element("entry-status").textContent;
+        Object.assign(entry, view(), { status: element("entry-status").textContent });
       } else {
         // A line that a text field cannot hold (a CR).
         entry.run = await runModule(page, page.cilindro.entry, { input });
