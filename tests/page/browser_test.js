@@ -89,8 +89,8 @@ const terminal = {
   "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n" +
     " Centro: (5, 7), raggio: 2\n",
   // Typed, then the end of the input: no line end echoed, and a failed read.
-  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n Centro: (0, 0), " +
-    "raggio: 0 (lettura non riuscita)\n",
+  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n" +
+    " Centro: (0, 0), raggio: 0 (lettura non riuscita)\n",
 };
 // The driver's own cases, after the tables'.
 const ownCases = [{ name: "page.one_answer_a_line", input: "5\n7\n2\n" }];

@@ -78,8 +78,8 @@ function end(child) {
 // `engine`, the program `browser`, its profile and its log in the folder
 // `scratch`, at url(port). Each POST /result's body goes to posted(body, done),
 // whose value is its answer, as JSON. It settles to what done() is given, or,
-// if `untilEnd`, to the browser's output once it has ended; else it fails: when
-// the browser ends, or prints nothing, or `timeLimit` ms after the start.
+// with `untilEnd`, to what the browser printed once it ended; it fails when the
+// browser ends otherwise or printed nothing, or after `timeLimit` ms.
 async function browse({ engine, browser, scratch, pages, url, posted, untilEnd = false, timeLimit }) {
   let server;
   let child;
