@@ -52,7 +52,7 @@ function command(engine, browser, url, profile) {
 
 // Ends the browser's whole process group: SIGTERM first, so that Xvfb removes
 // its lock; then whatever is left.
-function end(child) {
+async function end(child) {
   const signal = (name) => {
     try {
       process.kill(-child.pid, name);
@@ -62,16 +62,11 @@ function end(child) {
       }
     }
   };
-  if (child.pid === undefined) {
-    return Promise.resolve();
+  if (child.pid !== undefined) {
+    signal("SIGTERM");
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    signal("SIGKILL");
   }
-  signal("SIGTERM");
-  return new Promise((resolve) => {
-    setTimeout(() => {
-      signal("SIGKILL");
-      resolve();
-    }, 2000);
-  });
 }
 
 // Serves GET `pages` (path: [type, bytes]) uncached, and starts the browser of

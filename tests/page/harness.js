@@ -20,21 +20,17 @@
 
   const waitLimit = 20000;  // ms that the page may take to set an element
 
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
   // Resolves once ready() is true, polled; rejects after waitLimit.
-  function until(ready, what) {
+  async function until(ready, what) {
     const start = Date.now();
-    return new Promise((resolve, reject) => {
-      const poll = () => {
-        if (ready()) {
-          resolve();
-        } else if (Date.now() - start > waitLimit) {
-          reject(new Error(`${what}: not within ${waitLimit} ms`));
-        } else {
-          setTimeout(poll, 10);
-        }
-      };
-      poll();
-    });
+    while (!ready()) {
+      if (Date.now() - start > waitLimit) {
+        throw new Error(`${what}: not within ${waitLimit} ms`);
+      }
+      await pause(10);
+    }
   }
 
   // Runs a module by the page's own run(), its output taken byte by byte.
@@ -189,7 +185,7 @@
     };
 
     frame.width = "320";
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await pause(100);
     const root = frame.contentDocument.documentElement;
     result.narrow = { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth };
     frame.width = "800";
