@@ -6,66 +6,31 @@
 //
 //   node browser_test.js ENGINE BROWSER SCRATCH PAGE HARNESS REPORT ENTRY CASES
 //
-// ENGINE is chromium, firefox or webkit, BROWSER its program; SCRATCH an empty
-// folder of the test's own, for the browser's profile and its log; PAGE the
-// page, HARNESS the tests' page (harness.html), REPORT the report's bytes
-// (tests/data/report.txt), ENTRY the console entry program of the WebAssembly
-// build (cerchio_da_console.js), CASES the program of that build that prints
-// the entry's cases (cilindro_page_entry_cases.js, from entry_cases.cpp).
-//
-// A server of its own on 127.0.0.1, on a port the system picks, serves the
-// harness (/), the page (/cilindro.html) and the entry's cases
-// (/cases.json), and takes what the harness posts (/result). The browser
-// (browsers.js starts it) opens the harness, in a process group of its own,
-// which is ended, with the server, once the result is in, or when the time is
-// up, pass or fail; a browser that ends, or posts nothing in time, fails the
-// test, as does a result without any of its parts. The test passes when the
-// browser gave:
-//   - a user agent of ENGINE's browser, so that each engine's test runs its own;
-//   - at the page's load event, the report, byte for byte, in #report's text
-//     and as it is rendered (innerText), and exit status 0;
-//   - for each input of the entry's tables, and the driver's own cases, typed
-//     a line at a time: at each answer, the console waiting, and showing, after
-//     the answers echoed where they were typed, a part of what the entry
-//     program writes under Node.js when given the whole input (the build's own
-//     libc++ readings) that ends with a prompt; at the end, all that it writes,
-//     the console ended and status 0; for a few inputs, what a terminal shows,
-//     byte for byte; a case that a text field cannot hold (a CR) given by
-//     cilindro.run() instead; as many cases as were served;
-//   - each error box shown when it has text, and only then;
-//   - an entry, and the report as the page opens, whose instance cannot be
-//     made: status "interrotto", and why;
-//   - the field the first element Tab reaches, and Enter's submitting its form;
-//   - at 320 px, no scrolling across; the colours readable, light, and with the
-//     page's dark rules made to hold, dark;
-//   - with a standard output that fails, exit status 1 and the error line;
-//   - the measures of the model's sweep equal to the compiler's, and a
-//     control, the sweep scaled, that differs.
-// With ENGINE chromium-file it opens the page itself from the disk (file://)
-// with headless Chromium, which prints the page as it stands once it has
-// run, and checks the report and its status there, and the console waiting
-// at the first prompt.
+// ENGINE is chromium, firefox or webkit, BROWSER its program, SCRATCH an empty
+// folder for its profile and its log; PAGE the page, HARNESS the tests' page
+// (harness.html), REPORT the report's bytes (tests/data/report.txt), ENTRY the
+// console entry program and CASES the program that prints the entry's cases
+// (entry_cases.cpp), both of the WebAssembly build. It serves the harness (/),
+// the page (/cilindro.html) and the cases (/cases.json), and judges what the
+// harness posts (harness.js says what) against REPORT and, for each case, what
+// ENTRY writes under Node.js given its whole input. With ENGINE chromium-file,
+// headless Chromium prints the page opened from the disk (file://), and the
+// report, its status and the console's first prompt are checked there.
 "use strict";
 
 const childProcess = require("child_process");
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 
-const { start, logTail } = require("./browsers.js");
+const { browse, logTail } = require("./browsers.js");
 
 const timeLimit = 120000;  // ms for the browser to start, run every check and post
 const [engine, browser, scratch, page, harness, reportFile, entryProgram, casesProgram] = process.argv.slice(2);
 const failures = [];
 
-function fail(message) {
-  failures.push(message);
-}
-
+const fail = (message) => failures.push(message);
 // Text with its control characters shown, for a message.
-function shown(text) {
-  return JSON.stringify(text);
-}
+const shown = (text) => JSON.stringify(text);
 
 function expectEqual(what, actual, expected) {
   if (actual !== expected) {
@@ -73,28 +38,10 @@ function expectEqual(what, actual, expected) {
   }
 }
 
-// The console entry's cases, as its tests have them: the rows of their tables
-// entries[] and sessions[], each its table, name and input, as the cases
-// program prints them under Node.js. What is read here is given back to the
-// program, which holds it to the tables (every case, in order, byte for
-// byte), so that the page is given each input the tests give.
+// The console entry's cases, as the cases program prints them, given back to
+// it to hold to its tables, so that the page is given each input the tests give.
 function entryCases() {
-  const printed = run(casesProgram, [], "");
-  let tables;
-  try {
-    tables = JSON.parse(printed);
-  } catch (error) {
-    throw new Error(`${casesProgram} printed what is not JSON: ${error.message}`);
-  }
-  const cases = [];
-  for (const table of ["entries", "sessions"]) {
-    if (!Array.isArray(tables[table])) {
-      throw new Error(`${casesProgram} printed no table ${table}`);
-    }
-    for (const { name, input } of tables[table]) {
-      cases.push({ table, name, input });
-    }
-  }
+  const cases = JSON.parse(run(casesProgram, [], ""));
   const givenBack = cases.map(({ table, name, input }) => `${table}\0${name}\0${input}\0`).join("");
   run(casesProgram, ["--check"], givenBack, `the ${cases.length} cases read`);
   return cases.map(({ table, name, input }) => ({ name: `${table}.${name}`, input }));
@@ -111,43 +58,6 @@ function run(program, args, input, given = shown(input)) {
       `${shown(result.stderr)}`);
   }
   return result.stdout;
-}
-
-// Serves the harness and the page, and resolves to what the harness posts.
-function serve(cases, onListening) {
-  const files = {
-    "/": [harness, "text/html; charset=utf-8"],
-    "/cilindro.html": [page, "text/html; charset=utf-8"],
-  };
-  let server;
-  const result = new Promise((resolve, reject) => {
-    server = http.createServer((request, response) => {
-      if (request.method === "POST" && request.url === "/result") {
-        let body = "";
-        request.on("data", (data) => {
-          body += data;
-        });
-        request.on("end", () => {
-          response.writeHead(204).end();
-          try {
-            resolve(JSON.parse(body));
-          } catch (error) {
-            reject(new Error(`the harness posted what is not JSON: ${error.message}`));
-          }
-        });
-      } else if (request.method === "GET" && request.url === "/cases.json") {
-        response.writeHead(200, { "Content-Type": "application/json" }).end(JSON.stringify(cases));
-      } else if (request.method === "GET" && request.url in files) {
-        const [file, type] = files[request.url];
-        response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(fs.readFileSync(file));
-      } else {
-        response.writeHead(404).end();
-      }
-    });
-    server.on("error", reject);
-    server.listen(0, "127.0.0.1", () => onListening(server.address().port));
-  });
-  return { result, close: () => server.close() };
 }
 
 // The text of the element of `id` in a page as Chromium prints it.
@@ -169,7 +79,6 @@ const agents = {
   webkit: /^(?!.*\b(HeadlessChrome|Chrome|Chromium|Firefox)\/).*\bAppleWebKit\//,
 };
 
-// The console entry's prompts, as the program writes them.
 const prompts = [" Valore cordinata X: ", " Valore cordinata Y: ", " Valore raggio: "];
 
 // What a terminal shows for a few inputs typed a line at a time, byte for
@@ -180,8 +89,8 @@ const terminal = {
   "page.one_answer_a_line": " Valore cordinata X: 5\n Valore cordinata Y: 7\n Valore raggio: 2\n\n" +
     " Centro: (5, 7), raggio: 2\n",
   // Typed, then the end of the input: no line end echoed, and a failed read.
-  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n Centro: (0, 0), " +
-    "raggio: 0 (lettura non riuscita)\n",
+  "entries.letters_then_end_of_input": " Valore cordinata X: abc Valore cordinata Y:  Valore raggio: \n" +
+    " Centro: (0, 0), raggio: 0 (lettura non riuscita)\n",
 };
 // The driver's own cases, after the tables'.
 const ownCases = [{ name: "page.one_answer_a_line", input: "5\n7\n2\n" }];
@@ -199,12 +108,9 @@ function contrast(a, b) {
   return (light + 0.05) / (dark + 0.05);
 }
 
-// One case of the console entry, driven a line at a time: at each answer the
-// console waits, with its field shown, and shows what the program wrote so
-// far (a part of what it writes given the whole input under Node.js,
-// `expected.output`) ending with a prompt, after the answers echoed where they
-// were typed; at the end it shows all that the program wrote, so, its field
-// is hidden, and the program ended with status 0.
+// One case of the console entry, typed a line at a time: at each answer, the
+// console waiting and showing, after the answers echoed, the program's output
+// so far up to a prompt; at the end, all of it, and status 0.
 function judgeEntry(entry, expected) {
   const what = `the entry's case ${expected.name}`;
   if (entry.afterAgain.status !== "" || entry.afterAgain.errors !== "") {
@@ -322,65 +228,47 @@ function judge(result, report, cases) {
   }
 }
 
+// The page from the disk, as Chromium printed it.
+function judgeFromDisk(dom, report) {
+  expectEqual("#report from the disk", elementText(dom, "report"), report);
+  expectEqual("#report-status from the disk", elementText(dom, "report-status"), "0");
+  expectEqual("#entry-console from the disk", elementText(dom, "entry-console"), prompts[0]);
+  const state = dom.match(/<pre id="entry-console"[^>]* data-state="(\w+)"/);
+  expectEqual("#entry-console's state from the disk", state && state[1], "waiting");
+}
+
 async function main() {
   const report = fs.readFileSync(reportFile, "utf8");
-  // The entry's cases, and what the entry program writes given each: before
-  // the clock starts, which an error here would leave running.
-  const cases = engine === "chromium-file" ? [] : [...entryCases(), ...ownCases];
+  const fromDisk = engine === "chromium-file";
+  // What the entry program writes under Node.js, the build's own libc++
+  // readings, is what the page must show; got before the browser's clock starts.
+  const cases = fromDisk ? [] : [...entryCases(), ...ownCases];
   for (const c of cases) {
     c.output = run(entryProgram, [], c.input);
   }
-  let browserEnded = () => {};
-  const ended = new Promise((resolve) => {
-    browserEnded = resolve;
-  });
-  let timer;
-  const timeUp = new Promise((resolve) => {
-    timer = setTimeout(() => resolve(`nothing within ${timeLimit / 1000} s`), timeLimit);
-  });
-
-  if (engine === "chromium-file") {
-    const running = start(engine, browser, scratch, new URL(`file://${path.resolve(page)}`).href, browserEnded);
-    const outcome = await Promise.race([ended, timeUp]);
-    const dom = running.output();
-    await running.end();
-    clearTimeout(timer);
-    if (dom === "") {
-      fail(`${outcome}, and no page printed`);
-    } else {
-      expectEqual("#report from the disk", elementText(dom, "report"), report);
-      expectEqual("#report-status from the disk", elementText(dom, "report-status"), "0");
-      expectEqual("#entry-console from the disk", elementText(dom, "entry-console"), prompts[0]);
-      const state = dom.match(/<pre id="entry-console"[^>]* data-state="(\w+)"/);
-      expectEqual("#entry-console's state from the disk", state && state[1], "waiting");
-    }
+  const html = "text/html; charset=utf-8";
+  const served = JSON.stringify(cases.map(({ name, input }) => ({ name, input })));
+  const options = fromDisk ? { pages: {}, untilEnd: true, url: () => new URL(`file://${path.resolve(page)}`).href } : {
+    pages: { "/": [html, fs.readFileSync(harness)], "/cilindro.html": [html, fs.readFileSync(page)],
+      "/cases.json": ["application/json", served] },
+    url: (port) => `http://127.0.0.1:${port}/`,
+    posted: (body, done) => done(JSON.parse(body)),
+  };
+  let result;
+  try {
+    result = await browse({ engine, browser, scratch, timeLimit, ...options });
+  } catch (error) {
+    fail(`${engine}: the browser gave no result: ${error.message}`);
     return;
   }
-
-  let running;
-  const server = serve(
-    cases.map(({ name, input }) => ({ name, input })),
-    (port) => {
-      running = start(engine, browser, scratch, `http://127.0.0.1:${port}/`, browserEnded);
-    },
-  );
-  try {
-    const outcome = await Promise.race([server.result, ended, timeUp]);
-    if (typeof outcome === "string") {
-      fail(`${engine}: no result posted: ${outcome}`);
-    } else {
-      judge(outcome, report, cases);
-      if (failures.length === 0) {
-        console.log(`${engine}: the report, ${cases.length} cases of the entry's console, the error boxes, an ` +
-          "abort, the keyboard, the width, the colours, the failing output and the sweep");
-      }
+  if (fromDisk) {
+    judgeFromDisk(result, report);
+  } else {
+    judge(result, report, cases);
+    if (failures.length === 0) {
+      console.log(`${engine}: the report, ${cases.length} cases of the entry's console, the error boxes, an ` +
+        "abort, the keyboard, the width, the colours, the failing output and the sweep");
     }
-  } finally {
-    clearTimeout(timer);
-    if (running) {
-      await running.end();
-    }
-    server.close();
   }
 }
 

@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// How the page's tests (browser_test.js) and its benchmark (bench/page) start
-// a browser of Debian's and end it, under Node.js alone: one engine's command,
-// its start in a process group of its own, and the end of its log.
+// How the page's tests (browser_test.js) and its benchmark (bench/page_timing.js)
+// run a browser of Debian's under Node.js alone: browse() serves pages on
+// 127.0.0.1, starts one engine's browser in a process group of its own, takes
+// what the pages post, and ends the browser and the server; logTail() gives
+// the end of the browser's log.
 "use strict";
 
 const childProcess = require("child_process");
 const fs = require("fs");
+const http = require("http");
 const path = require("path");
 
 // The browser's command, as root as well as as any other user: Chromium's own
@@ -47,48 +50,89 @@ function command(engine, browser, url, profile) {
   }
 }
 
-// Starts the browser of `engine`, the program `browser`, at `url`, in a
-// process group of its own, its profile and its log in the folder `scratch`;
-// onExit(why) is called once it has ended. Gives its standard output so far,
-// output(), and end(), which ends the whole group.
-function start(engine, browser, scratch, url, onExit) {
-  const profile = path.join(scratch, "profile");
-  fs.mkdirSync(profile, { recursive: true });
-  const [program, args] = command(engine, browser, url, profile);
-  const log = fs.openSync(path.join(scratch, "browser.log"), "w");
-  const child = childProcess.spawn(program, args, { detached: true, stdio: ["ignore", "pipe", log] });
-  child.on("error", (error) => onExit(`${program} did not start: ${error.message}`));
-  // Once its output is all read, too.
-  child.on("close", (code, signal) => onExit(`${program} ended (status ${code}, signal ${signal})`));
-  let out = "";
-  child.stdout.on("data", (data) => {
-    out += data;
-  });
-  return {
-    output: () => out,
-    // SIGTERM first, so that Xvfb removes its lock; then whatever is left.
-    end: () =>
-      new Promise((resolve) => {
-        const signal = (name) => {
-          try {
-            process.kill(-child.pid, name);
-          } catch (error) {
-            if (error.code !== "ESRCH") {
-              throw error;
-            }
-          }
-        };
-        if (child.pid === undefined) {
-          resolve();
-          return;
-        }
-        signal("SIGTERM");
-        setTimeout(() => {
-          signal("SIGKILL");
-          resolve();
-        }, 2000);
-      }),
+// Ends the browser's whole process group: SIGTERM first, so that Xvfb removes
+// its lock; then whatever is left.
+async function end(child) {
+  const signal = (name) => {
+    try {
+      process.kill(-child.pid, name);
+    } catch (error) {
+      if (error.code !== "ESRCH") {
+        throw error;
+      }
+    }
   };
+  if (child.pid !== undefined) {
+    signal("SIGTERM");
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    signal("SIGKILL");
+  }
+}
+
+// Serves GET `pages` (path: [type, bytes]) uncached, and starts the browser of
+// `engine`, the program `browser`, its profile and its log in the folder
+// `scratch`, at url(port). Each POST /result's body goes to posted(body, done),
+// whose value is its answer, as JSON. It settles to what done() is given, or,
+// with `untilEnd`, to what the browser printed once it ended; it fails when the
+// browser ends otherwise or printed nothing, or after `timeLimit` ms.
+async function browse({ engine, browser, scratch, pages, url, posted, untilEnd = false, timeLimit }) {
+  let server;
+  let child;
+  let timer;
+  try {
+    return await new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`nothing within ${timeLimit / 1000} s`)), timeLimit);
+      server = http.createServer((request, response) => {
+        if (request.method === "POST" && request.url === "/result") {
+          let body = "";
+          request.on("data", (data) => {
+            body += data;
+          });
+          request.on("end", () => {
+            try {
+              const answer = JSON.stringify(posted(body, resolve) ?? null);
+              response.writeHead(200, { "Content-Type": "application/json" }).end(answer);
+            } catch (error) {
+              response.writeHead(500).end();
+              reject(error);
+            }
+          });
+        } else if (request.method === "GET" && request.url in pages) {
+          const [type, bytes] = pages[request.url];
+          response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" }).end(bytes);
+        } else {
+          response.writeHead(404).end();
+        }
+      });
+      server.on("error", reject);
+      server.listen(0, "127.0.0.1", () => {
+        const profile = path.join(scratch, "profile");
+        fs.mkdirSync(profile, { recursive: true });
+        const [program, args] = command(engine, browser, url(server.address().port), profile);
+        const log = fs.openSync(path.join(scratch, "browser.log"), "w");
+        child = childProcess.spawn(program, args, { detached: true, stdio: ["ignore", "pipe", log] });
+        let output = "";
+        child.stdout.on("data", (data) => {
+          output += data;
+        });
+        child.on("error", (error) => reject(new Error(`${program} did not start: ${error.message}`)));
+        // Once its output is all read, too.
+        child.on("close", (code, signal) => {
+          if (untilEnd && output !== "") {
+            resolve(output);
+          } else {
+            reject(new Error(`${program} ended (status ${code}, signal ${signal})`));
+          }
+        });
+      });
+    });
+  } finally {
+    clearTimeout(timer);
+    if (child) {
+      await end(child);
+    }
+    server.close();
+  }
 }
 
 // The end of the browser's log in `scratch`.
@@ -97,4 +141,4 @@ function logTail(scratch) {
   return fs.existsSync(file) ? fs.readFileSync(file, "utf8").split("\n").slice(-30).join("\n") : "";
 }
 
-module.exports = { command, start, logTail };
+module.exports = { browse, logTail };

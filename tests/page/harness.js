@@ -2,68 +2,41 @@
 // SPDX-License-Identifier: MIT
 
 // Drives the page cilindro.html, open in the frame #page, through its ids and
-// window.cilindro only, as a user's script would, and posts what it found to
-// the server that served it (POST /result, JSON), for the test to judge:
-//   userAgent              what the browser says it is (navigator.userAgent);
-//   report, reportRendered, reportStatus
-//                          #report's text and its text as rendered (innerText),
-//                          and #report-status, at the page's load event;
-//   entries                for each case of GET /cases.json ({name, input}), a
-//                          new entry (#entry-again), each line of the input
-//                          typed in #entry-line and its form submitted, as
-//                          Enter does, and the rest sent with the end of the
-//                          input (#entry-end, or Ctrl-D in the field): at each
-//                          answer, what #entry-console showed, its state and
-//                          whether #entry-line was shown (steps), and at the
-//                          end what it shows, its state, whether #entry-line
-//                          is shown and #entry-status; a case that a text
-//                          field cannot hold is run by cilindro.run()
-//                          instead (run);
-//   errorBoxes             each error box's text, and whether it is shown, at
-//                          each of these points;
-//   aborted                #entry-status and #entry-errors after an entry whose
-//                          instance cannot be made;
-//   abortedReport          #report-status and #report-errors of the page written
-//                          anew in a frame of its own (document.open(), which
-//                          keeps the frame's globals) where no instance can be
-//                          made;
-//   keyboard               the first element that Tab reaches, and the fields
-//                          and submit buttons of #entry-line's form;
-//   narrow                 the page's widths with the frame 320 px wide;
-//   light, dark            the colours of the page's parts, as they are, and
-//                          with its rules for a dark scheme made to hold;
-//   failingOutput          the report run by cilindro.run() with a standard
-//                          output that throws: {status, errors};
-//   sweep, control         the module cilindroSweep (measure_sweep.cpp) run by
-//                          cilindro.run(), as it is and with its cylinders
-//                          scaled by the next double after 1: {status, output};
-//   errors                 what went wrong in this script, if anything.
+// window.cilindro only, as a user's script would, and posts what it found
+// (POST /result, JSON) for browser_test.js to judge: the user agent; #report,
+// as text and as rendered, and #report-status at the load event; each case of
+// GET /cases.json in a new entry, each line typed in #entry-line and its form
+// submitted, the rest sent with the end of the input (#entry-end, or Ctrl-D in
+// the field), and the console at each answer and at the end (a case that a
+// text field cannot hold run by cilindro.run() instead); each error box at
+// each of these points; an entry, and the page written anew in a frame of its
+// own, where no instance can be made; what Tab reaches first, and the form of
+// #entry-line; the widths at 320 px; the colours, light and with the dark
+// rules made to hold; the report with a standard output that throws; and the
+// module cilindroSweep (measure_sweep.cpp), as it is and with its cylinders
+// scaled by the next double after 1. What went wrong here goes in `errors`.
 (() => {
   "use strict";
 
   const waitLimit = 20000;  // ms that the page may take to set an element
 
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
   // Resolves once ready() is true, polled; rejects after waitLimit.
-  function until(ready, what) {
+  async function until(ready, what) {
     const start = Date.now();
-    return new Promise((resolve, reject) => {
-      const poll = () => {
-        if (ready()) {
-          resolve();
-        } else if (Date.now() - start > waitLimit) {
-          reject(new Error(`${what}: not within ${waitLimit} ms`));
-        } else {
-          setTimeout(poll, 10);
-        }
-      };
-      poll();
-    });
+    while (!ready()) {
+      if (Date.now() - start > waitLimit) {
+        throw new Error(`${what}: not within ${waitLimit} ms`);
+      }
+      await pause(10);
+    }
   }
 
   // Runs a module by the page's own run(), its output taken byte by byte.
-  async function runModule(page, factory, args) {
+  async function runModule(page, factory, options) {
     const written = [];
-    const ended = await page.cilindro.run(factory, { args, write: (byte) => written.push(byte) });
+    const ended = await page.cilindro.run(factory, { ...options, write: (byte) => written.push(byte) });
     return { status: ended.status, output: new TextDecoder().decode(new Uint8Array(written)), errors: ended.errors };
   }
 
@@ -75,8 +48,8 @@
       const status = frame.contentDocument.getElementById("report-status");
       resolve({
         report: report && report.textContent,
-        rendered: report && report.innerText,
-        status: status && status.textContent,
+        reportRendered: report && report.innerText,
+        reportStatus: status && status.textContent,
       });
     });
   });
@@ -96,6 +69,10 @@
       }
       return found;
     };
+    const outcome = (part) => ({
+      status: element(`${part}-status`).textContent,
+      errors: element(`${part}-errors`).textContent,
+    });
     // Whether an element is on the screen: laid out, with a size.
     const shown = (id) => {
       const box = element(id).getBoundingClientRect();
@@ -107,28 +84,26 @@
       }
     };
 
-    // The report, as the page has it at its load event, and as it is rendered.
-    const loadEvent = await atLoad;
-    result.report = loadEvent.report;
-    result.reportRendered = loadEvent.rendered;
-    result.reportStatus = loadEvent.status;
+    Object.assign(result, await atLoad);
     boxes("at the load event");
 
-    // The console entry, for each case: a new entry, each line of the input
-    // typed into the field and sent as Enter does (the form submitted), and
-    // the rest sent with the end of the input, by the end button, or by
-    // Ctrl-D in the field for every other case. At each answer, the state and
-    // what the console shows.
+    // Every other case ends its input by Ctrl-D in the field, the others by
+    // the end button.
     const console_ = element("entry-console");
     const line = element("entry-line");
     const form = element("entry-form");
     const settled = (what) => until(() => console_.dataset.state !== "running", what);
+    const view = () => ({
+      screen: console_.textContent,
+      state: console_.dataset.state,
+      fieldShown: shown("entry-line"),
+    });
     result.entries = [];
     for (const [i, { name, input }] of cases.entries()) {
       element("entry-again").click();
       await settled(`${name}: a new entry`);
       const entry = { name, steps: [], typable: true };
-      entry.afterAgain = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+      entry.afterAgain = outcome("entry");
       const lines = input.split(/(?<=\n)/);
       const rest = lines.length > 0 && !lines[lines.length - 1].endsWith("\n") ? lines.pop() : "";
       for (const [j, typed] of [...lines, rest].entries()) {
@@ -142,8 +117,7 @@
           entry.typable = false;
           break;
         }
-        entry.steps.push({ screen: console_.textContent, state: console_.dataset.state, fieldShown: shown("entry-line"),
-          typed });
+        entry.steps.push({ ...view(), typed });
         if (!last) {
           form.requestSubmit();
         } else if (i % 2 === 0) {
@@ -155,22 +129,16 @@
         await settled(`${name}: the answer ${JSON.stringify(typed)}`);
       }
       if (entry.typable) {
-        entry.screen = console_.textContent;
-        entry.state = console_.dataset.state;
-        entry.fieldShown = shown("entry-line");
-        entry.status = element("entry-status").textContent;
+        Object.assign(entry, view(), { status: element("entry-status").textContent });
       } else {
-        // A line that a text field cannot hold (a CR): the program given it
-        // by run(), as a script of the page's users would.
-        const written = [];
-        const ended = await page.cilindro.run(page.cilindro.entry, { input, write: (byte) => written.push(byte) });
-        entry.run = { status: ended.status, output: new TextDecoder().decode(new Uint8Array(written)) };
+        // A line that a text field cannot hold (a CR).
+        entry.run = await runModule(page, page.cilindro.entry, { input });
       }
       boxes(`after the case ${name}`);
       result.entries.push(entry);
     }
 
-    // An aborted program: its status, and its error shown.
+    // An aborted entry.
     const instance = page.WebAssembly.Instance;
     const planted = function planted() {
       throw new Error("an instance that cannot be made");
@@ -182,10 +150,10 @@
     } finally {
       page.WebAssembly.Instance = instance;
     }
-    result.aborted = { status: element("entry-status").textContent, errors: element("entry-errors").textContent };
+    result.aborted = outcome("entry");
     boxes("after an aborted entry");
 
-    // An aborted report: the page as it opens where no instance can be made.
+    // An aborted report: document.open() keeps the frame's globals.
     const pageText = await (await fetch("cilindro.html")).text();
     const other = document.createElement("iframe");
     document.body.append(other);
@@ -202,8 +170,7 @@
     result.abortedReport = { status: otherText("report-status"), errors: otherText("report-errors") };
     other.remove();
 
-    // The keyboard: the field is the first place that Tab reaches, and Enter
-    // in it submits its form (the one field of a form without a submit button).
+    // Enter submits a form of one field, or one with a submit button.
     element("entry-again").click();
     await settled("the keyboard's entry");
     const tabbable = [...frame.contentDocument.querySelectorAll("a[href], button, input, select, textarea, [tabindex]")]
@@ -217,15 +184,13 @@
       inTheForm: line.form === form,
     };
 
-    // The width: at 320 px, nothing wider than the page.
     frame.width = "320";
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await pause(100);
     const root = frame.contentDocument.documentElement;
     result.narrow = { scrollWidth: root.scrollWidth, clientWidth: root.clientWidth };
     frame.width = "800";
 
-    // The colours, light, and dark: the page's rules for a dark scheme made
-    // to hold, and then put back.
+    // The colours, light, and with the page's dark rules made to hold.
     const colours = () =>
       ["body", "#report", "#entry-console", "#entry-errors"].map((selector) => {
         const found = frame.contentDocument.querySelector(selector);
@@ -237,14 +202,8 @@
         return { selector, color: style.color, background };
       });
     result.light = colours();
-    const dark = [];
-    for (const sheet of frame.contentDocument.styleSheets) {
-      for (const rule of sheet.cssRules) {
-        if (rule.media && /prefers-color-scheme:\s*dark/.test(rule.media.mediaText)) {
-          dark.push(rule);
-        }
-      }
-    }
+    const dark = [...frame.contentDocument.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+      .filter((rule) => rule.media && /prefers-color-scheme:\s*dark/.test(rule.media.mediaText));
     const media = dark.map((rule) => rule.media.mediaText);
     dark.forEach((rule) => {
       rule.media.mediaText = "all";
@@ -260,8 +219,8 @@
       },
     });
 
-    result.sweep = await runModule(page, cilindroSweep, []);
-    result.control = await runModule(page, cilindroSweep, ["0x1.0000000000001p+0"]);
+    result.sweep = await runModule(page, cilindroSweep, { args: [] });
+    result.control = await runModule(page, cilindroSweep, { args: ["0x1.0000000000001p+0"] });
   }
 
   const result = { errors: [], errorBoxes: [], userAgent: navigator.userAgent };

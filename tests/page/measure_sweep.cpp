@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// The model's sweep of cylinders (support/sweep.h), measured at run time by
-// the engine that runs this module, against the compiler's own bits: what
-// model.Measures.AtRunTimeAreTheCompilersOwnOverASweep holds every target to,
-// for a browser. It prints how many cylinders differ and, if any does, the
-// first, each measure as the compiler made it and as the run did; it exits 0
-// when none differs. Its argument, if given, scales every radius and height
-// before they are measured (strtod's reading of it): a scale other than 1 must
-// make cylinders differ, which shows that the comparison can fail.
+// The model's sweep of cylinders (support/sweep.h) measured at run time by the
+// engine that runs this module, against the compiler's own bits, as
+// model.Measures.AtRunTimeAreTheCompilersOwnOverASweep does on every target.
+// It prints how many cylinders differ and, if any does, the first, as the
+// compiler and as the run measured it; it exits 0 when none differs. Its
+// argument, if given (strtod's reading), scales every radius and height before
+// they are measured, so that a scale other than 1 shows the comparison failing.
 
 #include <cstdlib>
 #include <iostream>
