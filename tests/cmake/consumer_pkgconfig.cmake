@@ -9,13 +9,11 @@
 # that keep it exact. Where this machine's CPU fuses, an x86 control must fuse
 # too (the consumer is given -mfma, or a -march that has it), or the control
 # would prove nothing.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_pkgconfig.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
 
 use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig ${WORK_DIR})
