@@ -18,7 +18,6 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 command_after_dashes(command)
@@ -53,8 +52,4 @@ foreach(file IN LISTS planted)
         message(FATAL_ERROR "${shown}\n${outcome}, yet ${file} is gone or changed")
     endif()
 endforeach()
-if(ACCEPTED)
-    message(STATUS "taken, and the planted files left as they were")
-else()
-    message(STATUS "refused, and removed nothing: ${REFUSED}")
-endif()
+message(STATUS "${outcome}, and the planted files left as they were")

@@ -13,7 +13,6 @@
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 cilindro_presets_alone(presets configure ${WORK_DIR} ${PRESETS})
 
 file(READ ${GUIDE} guide)
