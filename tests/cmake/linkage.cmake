@@ -1,13 +1,12 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks how the program was linked: LINKAGE, static or dynamic, is what the
-# build configured. An ELF program is static when it has no program
-# interpreter (no INTERP segment); a Windows program is static when it imports
-# none of the DLLs of the MinGW-w64 runtime, only Windows's own; a WebAssembly
-# program, a JavaScript file with its module inside (given NODE, the Node.js
-# that reads it, through dylink_sections.js), is static when its module has no
-# dylink.0 section, which a module linked to load others, or to be loaded, has.
+# Checks that the program is linked as LINKAGE, static or dynamic, says. An ELF
+# program is static with no program interpreter (no INTERP segment); a Windows
+# one when it imports none of the MinGW-w64 runtime's DLLs, only Windows's own;
+# a WebAssembly one (a JavaScript file with its module inside, read by NODE
+# through dylink_sections.js) when its module has no dylink.0 section, which a
+# module linked to load others, or to be loaded, has.
 #
 #   cmake -DREADELF=... -DOBJDUMP=... -DPROGRAM=... -DLINKAGE=static|dynamic -DWINDOWS=1|0 [-DNODE=...]
 #         -P linkage.cmake

@@ -1,21 +1,16 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks that CTest has tests of every GoogleTest program of the build: a
-# program whose tests were never registered would be built and never run.
-# With FIXTURE, the fixture of a Windows build's wineserver, it also checks
-# that every test that starts a program under Wine requires that fixture, as
-# the test functions of tests/CMakeLists.txt attach it: each test one of whose
-# words is the emulator's wine, by name or by path, and each that
-# PROGRAM_TESTS names, the tests of cilindro_add_program_test(), whose
-# scripts may start the programs themselves.
+# Checks that CTest has tests of every GoogleTest program of the build, named
+# one a line in PROGRAMS: a program whose tests were never registered would be
+# built and never run. With FIXTURE, the fixture of a Windows build's
+# wineserver, every test that starts a program under Wine requires it: each
+# test one of whose words is wine, by name or by path, and each that
+# PROGRAM_TESTS names so (cilindro_add_program_test()'s, whose scripts may
+# start the programs). SELF, the test that runs this check, is none of them.
 #
 #   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -DPROGRAMS=FILE [-DPROGRAM_TESTS=FILE -DFIXTURE=NAME]
 #         -P registered.cmake
-#
-# PROGRAMS is a file that names the programs, one a line, and PROGRAM_TESTS
-# one that names tests so. SELF is the name of the test that runs this check,
-# which is not one of those tests.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
