@@ -2,29 +2,25 @@
 # SPDX-License-Identifier: MIT
 
 # The tests' scripts' ways to run a command and check what it did:
-#   run([IN DIR] COMMAND...)     runs COMMAND (in DIR), and stops the script,
-#                                with the command and all it said, unless it succeeds;
-#   run_output(VAR [IN DIR] COMMAND...)
-#                                likewise, and sets VAR to its standard output,
-#                                trailing white space removed;
-#   expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS [DIRECTORY])
-#                                runs PROGRAM (a list of words) through EMULATOR
-#                                (the settings' list, empty where this machine runs
-#                                the target's programs itself), in DIRECTORY where
-#                                given, with the file INPUT as standard input, and
-#                                stops the script unless it exits 0, writes nothing
-#                                on standard error, and writes EXPECTED, byte for
-#                                byte, with CR LF line ends where WINDOWS is true.
-#                                Its outputs are kept in DIRECTORY, else beside PROGRAM;
-#   expect_same_items(EXPECTED ACTUAL LACKS HOLDS)
-#                                stops the script unless the lists hold the same
-#                                items, naming after LACKS those that ACTUAL lacks,
-#                                after HOLDS those that EXPECTED has not;
-#   command_after_dashes(VAR)    sets VAR to the script's arguments after --, a
-#                                list item a word (its semicolons escaped);
-#   json_indices(VAR JSON PATH...)
-#                                sets VAR to the indices of the array at PATH in
-#                                JSON, empty where there is none.
+#
+# run([IN DIR] COMMAND...): runs COMMAND (in DIR), and stops the script, with
+#   the command and all it said, unless it succeeds.
+# run_output(VAR [IN DIR] COMMAND...): likewise, and sets VAR to its standard
+#   output, trailing white space removed.
+# expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS [DIRECTORY]): runs
+#   PROGRAM (a list of words) through EMULATOR (the settings' list, empty where
+#   this machine runs the target's programs itself), in DIRECTORY where given,
+#   with the file INPUT as standard input, and stops the script unless it exits
+#   0, writes nothing on standard error, and writes EXPECTED, byte for byte,
+#   with CR LF line ends where WINDOWS is true. Its outputs are kept in
+#   DIRECTORY, else beside PROGRAM.
+# expect_same_items(EXPECTED ACTUAL LACKS HOLDS): stops the script unless the
+#   lists hold the same items, naming after LACKS those that ACTUAL lacks, and
+#   after HOLDS those that EXPECTED has not.
+# command_after_dashes(VAR): VAR, the script's arguments after --, a list item
+#   a word (its semicolons escaped).
+# json_indices(VAR JSON PATH...): VAR, the indices of the array at PATH in
+#   JSON, empty where there is none.
 function(command_after_dashes var)
     set(command)
     set(after_dashes FALSE)
