@@ -6,26 +6,21 @@
 # configure preset gives (both read CMakePresets.json and a user's presets
 # beside it, inheritance resolved). A listing that fails stops the script.
 #
-#   include(presets.cmake) ... cilindro_presets(VAR KIND [DIRECTORY DIR] [CMAKE COMMAND])
-#   cmake -DKIND=KIND [-DCMAKE=COMMAND] -P presets.cmake     prints the names, one a line
-#
-# The names of DIR's presets (default: the current directory) of KIND that are
-# not hidden, in the listing's order, as COMMAND (default: this cmake) lists
-# them. KIND is configure, build, test, package or workflow, or tested: the
-# configure presets whose BUILD_TESTING, where they give one, is not false.
-#
-#   cilindro_preset_cache(VAR PRESET [DIRECTORY DIR] [CMAKE COMMAND])
-#   cmake -DPRESET=NAME -DVARIABLE=NAME [-DCMAKE=COMMAND] -P presets.cmake   prints its value
-#
-# sets VAR to the names of the cache variables that PRESET gives, and
-# VAR_<NAME> to each one's value, listed with its type or without; a
-# VAR_<NAME> of an earlier call that PRESET does not give is unset. The script
-# prints VARIABLE's value, an empty line where the preset gives none.
-#
-#   cilindro_presets_alone(VAR KIND DIR FILE)
-#
-# copies FILE as DIR's CMakePresets.json, so that a user's presets beside FILE
-# count for nothing, and sets VAR to its presets of KIND, or stops where it has none.
+# cilindro_presets(VAR KIND [DIRECTORY DIR] [CMAKE COMMAND]), or
+# cmake -DKIND=KIND [-DCMAKE=COMMAND] -P presets.cmake, which prints them one a line:
+#   the names of the presets of KIND of DIR (default: the current directory)
+#   that are not hidden, in the listing's order, as COMMAND (default: this
+#   cmake) lists them. KIND is configure, build, test, package or workflow, or
+#   tested: the configure presets whose BUILD_TESTING, if given, is not false.
+# cilindro_preset_cache(VAR PRESET [DIRECTORY DIR] [CMAKE COMMAND]), or
+# cmake -DPRESET=NAME -DVARIABLE=NAME [-DCMAKE=COMMAND] -P presets.cmake, which prints its value:
+#   VAR, the names of the cache variables that PRESET gives, and VAR_<NAME>,
+#   each one's value, listed with its type or without; a VAR_<NAME> of an
+#   earlier call that PRESET does not give is unset. The script prints an
+#   empty line for a VARIABLE that PRESET does not give.
+# cilindro_presets_alone(VAR KIND DIR FILE): copies FILE as DIR's
+#   CMakePresets.json, so that a user's presets beside FILE count for nothing,
+#   and sets VAR to its presets of KIND, or stops where it has none.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
