@@ -45,18 +45,17 @@ add_custom_target(cilindro_source_release
     COMMAND "${CMAKE_COMMAND}" "-DFILES=${release}" "-DOUTPUT=${release}.sha256" -P "${sums}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" VERBATIM)
 ]=])
-file(WRITE "${WORK}/CMakePresets.json" "{
-  \"version\": 6,
-  \"configurePresets\": [
-    {\"name\": \"one\", \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/one\",
-     \"cacheVariables\": {\"STANDIN_PRESET\": \"one\"}},
-    {\"name\": \"two\", \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/two\",
-     \"cacheVariables\": {\"STANDIN_PRESET\": \"two\"}}
+file(WRITE "${WORK}/CMakePresets.json" [=[{
+  "version": 6,
+  "configurePresets": [
+    {"name": "standin", "hidden": true, "generator": "Ninja", "binaryDir": "${sourceDir}/build/${presetName}",
+     "cacheVariables": {"STANDIN_PRESET": "${presetName}"}},
+    {"name": "one", "inherits": "standin"}, {"name": "two", "inherits": "standin"}
   ],
-  \"buildPresets\": [{\"name\": \"one\", \"configurePreset\": \"one\"}, {\"name\": \"two\", \"configurePreset\": \"two\"}],
-  \"packagePresets\": [{\"name\": \"one\", \"configurePreset\": \"one\"}, {\"name\": \"two\", \"configurePreset\": \"two\"}]
+  "buildPresets": [{"name": "one", "configurePreset": "one"}, {"name": "two", "configurePreset": "two"}],
+  "packagePresets": [{"name": "one", "configurePreset": "one"}, {"name": "two", "configurePreset": "two"}]
 }
-")
+]=])
 
 # dist(PROGRAM): dist.cmake run, which must make the release of PROGRAM, and nothing else.
 set(dist "${WORK}/build/dist")
