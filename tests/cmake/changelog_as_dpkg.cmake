@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # Checks the project's reading of a changelog, READING (cmake/changelog.cmake,
-# run as a script), against dpkg's own reading of it, dpkg-parsechangelog's:
-# the version is dpkg's Version; the time stamp, its Timestamp; the date, that
-# time's date in UTC as CMake's string(TIMESTAMP) tells it; the maintainer,
-# dpkg's Maintainer; and the copyright years, the years in UTC of the oldest
-# entry's Timestamp and the newest's. The reading runs in a time zone 14 hours
-# east of UTC, which it must not read its times in.
+# run as a script), against dpkg-parsechangelog's: the version is its Version;
+# the time stamp, its Timestamp; the date, that time's date in UTC; the
+# maintainer, its Maintainer; the copyright years, the years in UTC of the
+# oldest entry and the newest. The reading runs in a time zone 14 hours east
+# of UTC, which it must not read its times in.
 #
 #   cmake -DDPKG_PARSECHANGELOG=... -DREADING=... -DCHANGELOG=... -P changelog_as_dpkg.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -2,19 +2,16 @@
 # SPDX-License-Identifier: MIT
 
 # Checks that the settings' CONFIGURE_OPTIONS configure a project as the build
-# is configured: it configures PROJECT, which writes what it was configured
-# with into configured.txt in its build tree, with those options alone, and
-# stops unless that file is EXPECTED, byte for byte (what the build has). The
-# configure runs where CMake would take another value for each option that
-# the options leave out: the environment names another generator, build type,
-# toolchain file, compiler, compile and link flags (CMAKE_GENERATOR,
-# CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS and LDFLAGS), PATH
-# finds the make program first in a folder of its own, and an option before
-# them names another linker launcher, which CMake reads from no environment;
-# so an option missing from the list shows as a difference (warnings as
-# errors, which no environment sets, where the build has them).
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
+# is configured: PROJECT, configured with them alone, writes what it was
+# configured with into configured.txt in its build tree, which must be
+# EXPECTED (the build's), byte for byte. So that an option missing from the
+# list shows, CMake would take another value for each: the environment names
+# another generator, build type, toolchain file, compiler, compile and link
+# flags (CMAKE_GENERATOR, CMAKE_BUILD_TYPE, CMAKE_TOOLCHAIN_FILE, CXX, CXXFLAGS,
+# LDFLAGS), PATH finds the make program first in a folder of its own, and an
+# option before them names another linker launcher, which CMake reads from no
+# environment (warnings as errors, which none sets, show where the build has
+# them). It works in WORK_DIR, strictly below TREE, emptied first.
 #
 #   cmake -DSETTINGS=... -DPROJECT=DIR -DEXPECTED=FILE -DTREE=... -DWORK_DIR=... -P configure_options.cmake
 cmake_minimum_required(VERSION 3.25)

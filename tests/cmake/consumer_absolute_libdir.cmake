@@ -4,13 +4,11 @@
 # Installs the model alone, built anew with an absolute CMAKE_INSTALL_LIBDIR,
 # which its .pc must name as it is; builds the consumer by hand on it, as
 # pkg-config says, and runs it.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DTREE=... -DWORK_DIR=... -P consumer_absolute_libdir.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} -S ${CILINDRO_SOURCE_DIR} -B ${WORK_DIR}/build ${build_settings} -DBUILD_TESTING=OFF

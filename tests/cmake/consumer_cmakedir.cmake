@@ -6,8 +6,6 @@
 # the package is there and not in the default folder, then builds the consumer
 # project on it, found with find_package(cilindro 1.0 CONFIG REQUIRED), and
 # runs it.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DTREE=... -DWORK_DIR=... -P consumer_cmakedir.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,39 +1,28 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# What the consumer's steps share: the build's settings, how to configure a
-# project as the build is configured, and how to run a consumer and check it.
-# A step includes it after it has these variables:
-#   SETTINGS  the file in which a build of cilindro's tests says how it is built
-#             and runs its programs (tests/settings.cmake in its build tree, which
-#             tests/CMakeLists.txt tells): the steps read its CILINDRO_SOURCE_DIR
-#             and CILINDRO_BUILD_DIR; CONFIGURE_OPTIONS, the options that
-#             configure a project as the build is; CXX, FLAGS, LINK_FLAGS,
-#             LINKER_LAUNCHER and BUILD_TYPE, its compiler, compile and link
-#             flags, the program a link runs through, and build type;
-#             LIBDIR and LIBRARY; HEADERS, the model's; DEBIAN; PKG_CONFIG and
-#             MESON; X86; WINDOWS; EXE_SUFFIX; and EMULATOR, the command that
-#             runs the target's programs here (a list, empty where the build
-#             machine runs them itself);
-#   TREE      the tree it works in (tests/consumer in the build tree, or a check's
-#             own), which WORK_DIR must be strictly below;
-#   WORK_DIR  where the step works, emptied first: removed with all it holds,
-#             and made anew. A step that works in a directory it knows by
-#             another name (the install, in PREFIX) sets work_dir_name to that
-#             name, for the refusal of a WORK_DIR outside TREE to say.
+# What the consumer's steps share. A step includes it once it has:
+#   SETTINGS  the build's settings (tests/settings.cmake, whose variables
+#             tests/CMakeLists.txt tells);
+#   TREE      the tree it works in (tests/consumer in the build tree, or a
+#             check's own);
+#   WORK_DIR  where it works, strictly below TREE, emptied first (removed with
+#             all it holds, and made anew). A step that works in a directory
+#             it knows by another name (the install's PREFIX) sets
+#             work_dir_name to that name, for the refusal to say;
 #   DESTDIR   where given, the root below which the install at PREFIX names
 #             its paths as the system's own (Debian's packages unpacked there).
 # It gives the step:
-#   project_dir      the consumer project, tests/consumer/project;
-#   tests_dir        tests/, for the tests' table of measures, and nothing else of theirs;
-#   build_settings   the arguments that configure a project to be built as the build is:
-#                    CONFIGURE_OPTIONS, its flags FLAGS where -mfma joins them;
-#   configure        the command that configures the consumer project: ${configure} -B DIR ...;
-#   cpu_fma          ON where the target is x86 and this machine's CPU has fused
-#                    multiply-add (the consumer is then given -mfma), OFF elsewhere;
-#   run_consumers(PROGRAM...)  runs each PROGRAM with typed answers, and stops unless its
-#                    measures are exact and it prints what it read, byte for byte;
-#   use_pkgconfig_of(DIRECTORY FROM)  pkg-config's search, below.
+#   project_dir, tests_dir  the consumer project; tests/, for the table of measures;
+#   build_settings   the options that configure a project as the build is, and
+#   FLAGS            its compile flags, both with -mfma where cpu_fma is ON;
+#   configure        the configure of the consumer project: ${configure} -B DIR ...;
+#   cpu_fma          ON where the target is x86 and this machine's CPU has
+#                    fused multiply-add, OFF elsewhere;
+#   compile          the build's compiler and flags, in C++17 (the .pc names
+#                    no standard, as the README says), at -O2;
+#   run_consumers(PROGRAM...), use_pkgconfig_of(DIRECTORY FROM) and
+#   pkgconfig_build(PROGRAM FLAGS...), below.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fma.cmake)
@@ -50,8 +39,6 @@ set(tests_dir ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # On x86, fused multiply-add where the CPU can run it: the model must stay exact
 # under it. The other targets of the presets fuse by default where they can.
-# FLAGS is then the consumer's flags: the build's, and -mfma, in the place of
-# the build's in CONFIGURE_OPTIONS.
 set(build_settings ${CONFIGURE_OPTIONS})
 set(cpu_fma OFF)
 if(X86)
@@ -68,8 +55,9 @@ if(X86)
 endif()
 set(configure ${CMAKE_COMMAND} -S ${project_dir} ${build_settings})
 
-# A consumer checks the model's measures itself, then fills a circle from its
-# standard input and writes what it read.
+# run_consumers(PROGRAM...): runs each, with typed answers, and stops unless it
+# prints what it read, byte for byte: a consumer checks the model's measures
+# itself, then fills a circle from its standard input and writes what it read.
 function(run_consumers)
     set(typed ${WORK_DIR}/typed.txt)
     file(WRITE ${typed} "1.5e1 -2 0.25\n")
@@ -96,4 +84,19 @@ function(use_pkgconfig_of directory from)
     else()
         unset(ENV{PKG_CONFIG_SYSROOT_DIR})
     endif()
+endfunction()
+
+# pkgconfig_build(PROGRAM FLAGS...): the consumer built by hand into PROGRAM,
+# as pkg-config says of cilindro, with FLAGS after what it gives, through the
+# build's linker launcher where it has one; run in WORK_DIR, where
+# use_pkgconfig_of() names the install from.
+separate_arguments(compile UNIX_COMMAND "${CXX} ${FLAGS} -std=c++17 -O2")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
+function(pkgconfig_build program)
+    foreach(what cflags libs)
+        run_output(said IN ${WORK_DIR} ${PKG_CONFIG} --${what} cilindro)
+        separate_arguments(${what} UNIX_COMMAND "${said}")
+    endforeach()
+    run(IN ${WORK_DIR} ${LINKER_LAUNCHER} ${compile} ${cflags} ${ARGN} -I${tests_dir} ${project_dir}/consumer.cpp
+        ${link_flags} ${libs} -o ${program})
 endfunction()

@@ -4,8 +4,6 @@
 # Builds the consumer project on the model installed in PREFIX, found with
 # find_package(cilindro 1.0 CONFIG REQUIRED), and as CMake 3.22 reads the
 # package, which takes no file sets from it; runs both.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_find_package.cmake
 cmake_minimum_required(VERSION 3.25)

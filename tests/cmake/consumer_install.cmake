@@ -6,8 +6,7 @@
 # with the CMake package in CMAKEDIR below PREFIX; and, first, that each of
 # its components, installed alone, holds its own files and no others:
 # cilindro_program the program, its pages and its texts, cilindro_development
-# the model. It empties PREFIX first, and before each install (removes it
-# with all it holds, and makes it anew): PREFIX must be strictly below TREE.
+# the model. It empties PREFIX, strictly below TREE, before each install.
 #
 #   cmake -DSETTINGS=... -DTREE=... -DPREFIX=... -DCMAKEDIR=... -P consumer_install.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -16,18 +15,16 @@ set(WORK_DIR ${PREFIX})
 set(work_dir_name PREFIX)
 include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 
-set(package_dir ${CMAKEDIR})
 string(TOLOWER "${BUILD_TYPE}" config)
 if(config STREQUAL "")
     set(config noconfig)
 endif()
-# The model's headers, each in the install's directory of the project's own.
 list(TRANSFORM HEADERS PREPEND include/cilindro/ OUTPUT_VARIABLE headers)
 set(program_files bin/cilindro${EXE_SUFFIX})
 set(development_files ${headers}
     ${LIBDIR}/${LIBRARY} ${LIBDIR}/pkgconfig/cilindro.pc
-    ${package_dir}/cilindroConfig.cmake ${package_dir}/cilindroConfigVersion.cmake
-    ${package_dir}/cilindroTargets.cmake ${package_dir}/cilindroTargets-${config}.cmake)
+    ${CMAKEDIR}/cilindroConfig.cmake ${CMAKEDIR}/cilindroConfigVersion.cmake
+    ${CMAKEDIR}/cilindroTargets.cmake ${CMAKEDIR}/cilindroTargets-${config}.cmake)
 if(DEBIAN)
     list(APPEND program_files share/man/man1/cilindro.1.gz
         share/doc/cilindro/copyright share/doc/cilindro/changelog.gz)
@@ -49,8 +46,7 @@ else()
 endif()
 
 # expect_install(WHAT FILE... [COMPONENT NAME]): PREFIX emptied, the install
-# (of the component NAME alone) there holds exactly the FILEs: none is
-# missing, and nothing else is there.
+# (of the component NAME alone) there holds exactly the FILEs.
 function(expect_install what)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" COMPONENT "")
     set(component)

@@ -3,11 +3,8 @@
 
 # Builds the consumer project with Meson, in release, on the model installed in
 # PREFIX, found with dependency('cilindro', version : '>=1.0'), and runs it.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
-#
-# Meson runs pkg-config in its build folder, where the compiler and the linker
-# then run: pkg-config is told the install from there.
+# Meson runs pkg-config, the compiler and the linker in its build folder:
+# pkg-config is told the install from there.
 #
 #   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_meson.cmake
 cmake_minimum_required(VERSION 3.25)

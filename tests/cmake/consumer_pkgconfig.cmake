@@ -1,21 +1,18 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Builds the consumer by hand on the model installed in PREFIX, with the
-# build's compiler and flags, at -O2 (g++ fuses a multiply and an add only from
-# -O2 up), and what pkg-config says of cilindro >= 1.0, then runs it. A control
-# build, the same but free to fuse, must come out inexact wherever the target
-# fuses multiply and add: so the flags that build the consumer are the ones
-# that keep it exact. Where this machine's CPU fuses, an x86 control must fuse
-# too (the consumer is given -mfma, or a -march that has it), or the control
-# would prove nothing.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
+# Builds the consumer by hand on the model installed in PREFIX, as pkg-config
+# says of cilindro >= 1.0, with the build's compiler and flags at -O2 (g++
+# fuses a multiply and an add only from -O2 up), and runs it. A control build,
+# free to fuse, must come out inexact wherever the target fuses: so the flags
+# that build the consumer are the ones that keep it exact. Where this
+# machine's CPU fuses, an x86 control must fuse too (given -mfma, or a -march
+# that has it), or it would prove nothing.
 #
 #   cmake -DSETTINGS=... -DPREFIX=... -DTREE=... -DWORK_DIR=... -P consumer_pkgconfig.cmake
 cmake_minimum_required(VERSION 3.25)
 
-include(${CMAKE_CURRENT_LIST_DIR}/consumer_pkgconfig_build.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/consumer_common.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
 
 use_pkgconfig_of(${PREFIX}/${LIBDIR}/pkgconfig ${WORK_DIR})

@@ -6,8 +6,6 @@
 # sources: the parent, whose include(CTest) turns BUILD_TESTING on, configures
 # without it. Its build makes none of cilindro's program, its install none of
 # cilindro's files; the consumer runs.
-# It works in WORK_DIR, which it empties first (removes it with all it holds,
-# and makes it anew): WORK_DIR must be strictly below TREE.
 #
 #   cmake -DSETTINGS=... -DTREE=... -DWORK_DIR=... -P consumer_subproject.cmake
 cmake_minimum_required(VERSION 3.25)

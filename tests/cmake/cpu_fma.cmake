@@ -2,16 +2,15 @@
 # SPDX-License-Identifier: MIT
 
 # Whether this machine's CPU has fused multiply-add, as an x86 compiler asked
-# to build for it (-march=native) says. The one place where it is asked: CI
-# asks it before it runs a preset that promises FMA, the consumer steps before
-# they add -mfma.
+# to build for it (-march=native) says: the one place that asks, for CI before
+# it runs a preset that promises FMA, and for the consumer steps.
 #
 #   include(cpu_fma.cmake) ... cilindro_cpu_fma(VAR CXX)   VAR is ON or OFF
 #   cmake -DCXX=COMPILER [-DCPUINFO=FILE] -P cpu_fma.cmake prints ON or OFF
 #
-# With CPUINFO, the kernel's account of the CPU (/proc/cpuinfo, whose flags
-# name fma where the CPU has it and the kernel lets programs use it), the
-# script stops unless the first of its lines of flags agrees with the compiler.
+# With CPUINFO (/proc/cpuinfo, whose flags name fma where the CPU has it and
+# the kernel lets programs use it), the script stops unless its first line of
+# flags agrees with the compiler.
 function(cilindro_cpu_fma var cxx)
     execute_process(COMMAND ${cxx} -march=native -dM -E -x c++ /dev/null
         OUTPUT_VARIABLE macros ERROR_VARIABLE error RESULT_VARIABLE status)

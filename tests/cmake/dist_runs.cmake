@@ -1,23 +1,16 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks packaging/dist.cmake on a stand-in of the project small enough to
-# pack in a second: a tree in WORK, a directory strictly below TREE, with
-# the folders of dist.cmake and of the scripts it runs, packaging/ and
-# tests/cmake/, copied from SOURCE (the project's tree), and a project of its
-# own: two package presets, one and two, each of which builds its "program",
-# a text made from the tree's program.in (as the project's presets build
-# their programs from the sources), and packs it into a .tar.gz of the
-# preset's name with its SHA256SUMS, and a source release. With both presets built, as the
-# workflows leave the tree, dist.cmake is run three times there:
-#   - in a tree with no release yet: WORK/build/dist holds the two archives
-#     and the source release, each holding the program.in of that time, and
-#     a SHA256SUMS that lists exactly them;
-#   - again, in the tree that now has a release, with a stray file planted in
-#     build/dist: the same release, and no stray file;
-#   - after a change of program.in, which no one has built: the release holds
-#     the changed program.
-# It stops at the first that is not so.
+# Checks packaging/dist.cmake on a stand-in of the project that packs in a
+# second, laid out in WORK, strictly below TREE: dist.cmake and the scripts it
+# runs (packaging/, tests/cmake/) copied from SOURCE, and two package presets,
+# one and two, each building a "program" from the tree's program.in and
+# packing it into a .tar.gz of the preset's name, and a source release, each
+# with its sums. With both presets built, as the workflows leave a tree,
+# WORK/build/dist must hold the two archives and the source release, each
+# with the program.in of the time, and a SHA256SUMS of exactly them: in a tree
+# with no release yet; again, with a stray file planted there, which goes;
+# and after a change of program.in that no one built.
 #
 #   cmake -DSOURCE=DIR -DTREE=DIR -DWORK=DIR -P dist_runs.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -33,8 +26,6 @@ file(REMOVE_RECURSE "${WORK}")
 file(COPY "${SOURCE}/packaging" DESTINATION "${WORK}")
 file(COPY "${SOURCE}/tests/cmake" DESTINATION "${WORK}/tests")
 
-# The stand-in: its program, packed by CPack as the project's is, and its
-# source release, each with its sums, as the project's packings write them.
 file(WRITE "${WORK}/CMakeLists.txt" [=[
 cmake_minimum_required(VERSION 3.25)
 project(standin NONE)
@@ -54,21 +45,19 @@ add_custom_target(cilindro_source_release
     COMMAND "${CMAKE_COMMAND}" "-DFILES=${release}" "-DOUTPUT=${release}.sha256" -P "${sums}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" VERBATIM)
 ]=])
-file(WRITE "${WORK}/CMakePresets.json" "{
-  \"version\": 6,
-  \"configurePresets\": [
-    {\"name\": \"one\", \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/one\",
-     \"cacheVariables\": {\"STANDIN_PRESET\": \"one\"}},
-    {\"name\": \"two\", \"generator\": \"Ninja\", \"binaryDir\": \"\${sourceDir}/build/two\",
-     \"cacheVariables\": {\"STANDIN_PRESET\": \"two\"}}
+file(WRITE "${WORK}/CMakePresets.json" [=[{
+  "version": 6,
+  "configurePresets": [
+    {"name": "standin", "hidden": true, "generator": "Ninja", "binaryDir": "${sourceDir}/build/${presetName}",
+     "cacheVariables": {"STANDIN_PRESET": "${presetName}"}},
+    {"name": "one", "inherits": "standin"}, {"name": "two", "inherits": "standin"}
   ],
-  \"buildPresets\": [{\"name\": \"one\", \"configurePreset\": \"one\"}, {\"name\": \"two\", \"configurePreset\": \"two\"}],
-  \"packagePresets\": [{\"name\": \"one\", \"configurePreset\": \"one\"}, {\"name\": \"two\", \"configurePreset\": \"two\"}]
+  "buildPresets": [{"name": "one", "configurePreset": "one"}, {"name": "two", "configurePreset": "two"}],
+  "packagePresets": [{"name": "one", "configurePreset": "one"}, {"name": "two", "configurePreset": "two"}]
 }
-")
+]=])
 
-# dist(PROGRAM): dist.cmake run in the stand-in, which must make the release
-# of the program PROGRAM, and nothing else, in build/dist.
+# dist(PROGRAM): dist.cmake run, which must make the release of PROGRAM, and nothing else.
 set(dist "${WORK}/build/dist")
 function(dist program)
     run(${CMAKE_COMMAND} -P "${WORK}/packaging/dist.cmake")
@@ -104,11 +93,10 @@ function(dist program)
     endif()
 endfunction()
 
-# The presets built, as the workflows leave the tree before dist.cmake runs.
 file(WRITE "${WORK}/program.in" "the first program\n")
 foreach(preset one two)
-    run(${CMAKE_COMMAND} --preset ${preset} WORKING_DIRECTORY "${WORK}")
-    run(${CMAKE_COMMAND} --build --preset ${preset} WORKING_DIRECTORY "${WORK}")
+    run(IN "${WORK}" ${CMAKE_COMMAND} --preset ${preset})
+    run(IN "${WORK}" ${CMAKE_COMMAND} --build --preset ${preset})
 endforeach()
 dist("the first program\n")
 file(WRITE "${dist}/stray.txt" "a file of no release\n")

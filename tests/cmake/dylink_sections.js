@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: The cilindro authors
 // SPDX-License-Identifier: MIT
 
-// Prints how many dylink.0 sections the WebAssembly module inside a program
-// has: a JavaScript file that holds its module as a base64 data URL, as
-// emscripten writes one with -sSINGLE_FILE. For linkage.cmake.
+// For linkage.cmake: prints how many dylink.0 sections the WebAssembly module
+// of PROGRAM.js has, held as a base64 data URL, as emscripten's -sSINGLE_FILE writes it.
 //
 //   node dylink_sections.js PROGRAM.js
 'use strict';

@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # Checks that every measure of the model is checked wherever the tests check
-# measures: each member "constexpr double NAME()" of the model's headers,
-# GEOMETRY/*.h, called as .NAME() in each of the CHECKERS, and each measure of
-# MEASURES (tests/support/measures.h: a double field of MeasureCase after
-# raggio and altezza) read as c.FIELD, the case's, in each of them. So a new
-# measure that a checker forgets, or that the table has and a checker never
-# reads, is found, with the file and what it lacks.
+# measures, so that a new measure that a checker forgets, or that the table has
+# and a checker never reads, is found: each member "constexpr double NAME()"
+# of GEOMETRY/*.h is called as .NAME() in each of the CHECKERS, and each double
+# field of MeasureCase in MEASURES (tests/support/measures.h) after raggio and
+# altezza is read there as c.FIELD.
 #
 #   cmake -DGEOMETRY=DIR -DMEASURES=FILE "-DCHECKERS=FILE;..." -P measures_checked.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -2,23 +2,21 @@
 # SPDX-License-Identifier: MIT
 
 # Checks that a script that removes or empties a directory refuses one outside
-# the tree it is given, and takes one below it however it is named. Empties
-# SCRATCH, a directory strictly below TREE, and lays it out as
+# its tree, and takes one below it however it is named. In SCRATCH, strictly
+# below TREE, emptied first, it lays out
 #   SCRATCH/tree              a narrow tree for the script, with a file planted.txt;
 #   SCRATCH/tree/link         a symbolic link to SCRATCH/beside;
 #   SCRATCH/tree/dangling     a symbolic link to SCRATCH/beside/gone, which is not there;
-#   SCRATCH/through           a symbolic link to SCRATCH/tree: the tree through a link;
+#   SCRATCH/through           a symbolic link to SCRATCH/tree;
 #   SCRATCH/beside            a directory beside that tree, with a file planted.txt;
-# then runs COMMAND, whose paths the caller points into that layout, and stops
-# unless COMMAND fails saying REFUSED, as expect_failure.cmake takes a literal
-# message, or, with ACCEPTED set instead, unless COMMAND succeeds; and, either
-# way, unless it leaves both planted files as they were.
+# then runs COMMAND, pointed into it by the caller, which must fail saying
+# REFUSED (a literal message, as expect_failure.cmake takes it), or with
+# ACCEPTED, succeed; either way leaving both planted files as they were.
 #
 #   cmake -DTREE=DIR -DSCRATCH=DIR (-DREFUSED=TEXT | -DACCEPTED=ON) -P outside_tree.cmake -- COMMAND...
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 command_after_dashes(command)
@@ -53,8 +51,4 @@ foreach(file IN LISTS planted)
         message(FATAL_ERROR "${shown}\n${outcome}, yet ${file} is gone or changed")
     endif()
 endforeach()
-if(ACCEPTED)
-    message(STATUS "taken, and the planted files left as they were")
-else()
-    message(STATUS "refused, and removed nothing: ${REFUSED}")
-endif()
+message(STATUS "${outcome}, and the planted files left as they were")

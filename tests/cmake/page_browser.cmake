@@ -2,23 +2,21 @@
 # SPDX-License-Identifier: MIT
 
 # One browser's test of the web page (tests/page/browser_test.js tells what it
-# checks), with the browser's home, profile and files in a scratch folder
-# below the build tree, made empty before and removed after:
+# checks), with the browser's home, profile and files in SCRATCH, strictly
+# below TREE, emptied before and removed after:
 #
 #   cmake -DTREE=DIR -DSCRATCH=DIR -DENGINE=NAME -DNAMES=PROGRAM... -DPATHS=DIR... -DPACKAGE=NAME
-#         [-DHELPERS=PROGRAM=PACKAGE...] -DNODE=FILE -DDRIVER=FILE -DPAGE=FILE -DHARNESS=FILE -DREPORT=FILE -DENTRY=FILE -DCASES=FILE
-#         -P page_browser.cmake
+#         [-DHELPERS=PROGRAM=PACKAGE...] -DNODE=FILE -DDRIVER=FILE -DPAGE=FILE -DHARNESS=FILE -DREPORT=FILE
+#         -DENTRY=FILE -DCASES=FILE -P page_browser.cmake
 #
-# The browser is the first of NAMES found on PATH or in the folders that the
-# patterns PATHS match (such as /usr/lib/*/webkit2gtk-4.1); without it the
-# test fails, naming PACKAGE, the Debian package that has it, as it does
-# without one of the HELPERS that the browser's command runs on PATH. HOME and
-# the XDG folders are the scratch folder's, so that nothing is written in the
-# caller's home; but the folders where a browser makes its sockets, TMPDIR and
-# XDG_RUNTIME_DIR, are in a folder of the test's own in the system's
-# temporary directory (make_temporary_folder(), tree.cmake), removed after
-# it: a socket's path holds at most 107 bytes, and Chromium's, below a build
-# tree, would pass that.
+# The browser is the first of NAMES on PATH or in the folders that the
+# patterns PATHS match (such as /usr/lib/*/webkit2gtk-4.1); without it, or
+# one of the HELPERS that its command runs, the test fails naming the Debian
+# package that has it. HOME and the XDG folders are SCRATCH's, but the
+# folders where a browser makes its sockets, TMPDIR and XDG_RUNTIME_DIR, are
+# in a temporary folder of the test's own (make_temporary_folder()): a
+# socket's path holds at most 107 bytes, and Chromium's, below a build tree,
+# would pass that.
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 foreach(variable IN ITEMS ENGINE NAMES PACKAGE NODE DRIVER PAGE HARNESS REPORT ENTRY CASES)
@@ -45,25 +43,22 @@ foreach(helper IN LISTS HELPERS)
 endforeach()
 
 file(REMOVE_RECURSE ${SCRATCH})
-foreach(folder IN ITEMS home config cache data state)
+file(MAKE_DIRECTORY ${SCRATCH}/home)
+set(ENV{HOME} ${SCRATCH}/home)
+foreach(folder IN ITEMS config cache data state)
+    string(TOUPPER ${folder} name)
     file(MAKE_DIRECTORY ${SCRATCH}/${folder})
+    set(ENV{XDG_${name}_HOME} ${SCRATCH}/${folder})
 endforeach()
 make_temporary_folder(sockets cilindro-page)
-foreach(folder IN ITEMS runtime tmp)
-    file(MAKE_DIRECTORY ${sockets}/${folder})
-endforeach()
+file(MAKE_DIRECTORY ${sockets}/runtime ${sockets}/tmp)
 file(CHMOD ${sockets}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} ${sockets}/runtime)
+set(ENV{TMPDIR} ${sockets}/tmp)
 # Nor is anything of the caller's session used: its display, its bus.
 foreach(variable IN ITEMS DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS)
     unset(ENV{${variable}})
 endforeach()
-set(ENV{HOME} ${SCRATCH}/home)
-set(ENV{XDG_CONFIG_HOME} ${SCRATCH}/config)
-set(ENV{XDG_CACHE_HOME} ${SCRATCH}/cache)
-set(ENV{XDG_DATA_HOME} ${SCRATCH}/data)
-set(ENV{XDG_STATE_HOME} ${SCRATCH}/state)
-set(ENV{XDG_RUNTIME_DIR} ${sockets}/runtime)
-set(ENV{TMPDIR} ${sockets}/tmp)
 
 execute_process(COMMAND ${NODE} ${DRIVER} ${ENGINE} ${browser} ${SCRATCH} ${PAGE} ${HARNESS} ${REPORT} ${ENTRY}
     ${CASES} RESULT_VARIABLE status)

@@ -6,13 +6,10 @@
 #
 #   cmake -DSETTINGS=FILE -DTREE=DIR -DWORK_DIR=DIR -P page_parts.cmake
 #
-# In WORK_DIR, strictly below TREE, emptied first, it lays out the project of
-# tests/page/parts with copies of the project's scripts that make pages
-# (cmake/web.cmake, web_module_pre.js, web_page.cmake, web_program.cmake,
-# tests/cmake/tree.cmake),
-# builds it, and then, for each part in turn (the template, a script, a
-# module's program, and each of those scripts), changes it and builds again:
-# the page must be made again each time, and come out other than it was.
+# In WORK_DIR, strictly below TREE, emptied first, it builds the project of
+# tests/page/parts with copies of the scripts that make pages, then changes
+# each part in turn (the template, a script, a module's program, each of those
+# scripts) and builds again: the page must be made again, and come out other.
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 include(${SETTINGS})

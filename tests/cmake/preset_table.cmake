@@ -2,18 +2,14 @@
 # SPDX-License-Identifier: MIT
 
 # Checks that the table of presets in GUIDE (HACKING.md's, whose first column
-# names each preset in backquotes) names every configure preset of PRESETS
-# (CMakePresets.json) that is not hidden, and no other: the documents' one list
-# of the targets and builds. CMake itself lists the presets (presets.cmake),
-# from a copy of PRESETS in WORK_DIR, so that a user's own
-# CMakeUserPresets.json beside the sources counts for nothing. It writes
-# WORK_DIR/CMakePresets.json, nothing else.
+# names each preset in backquotes), the documents' one list of the targets and
+# builds, names every configure preset of PRESETS that is not hidden, and no
+# other, as CMake lists them from a copy in WORK_DIR (cilindro_presets_alone()).
 #
 #   cmake -DGUIDE=... -DPRESETS=... -DWORK_DIR=... -P preset_table.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 cilindro_presets_alone(presets configure ${WORK_DIR} ${PRESETS})
 
 file(READ ${GUIDE} guide)

@@ -1,43 +1,31 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The presets as CMake lists them (cmake --list-presets=KIND, and cmake -N
-# --preset NAME for what a configure preset gives the cache; both read
-# CMakePresets.json and a user's presets beside it, inheritance resolved):
-# the one reading of those listings, for CI's scripts and the tests.
+# The one reading of the presets' listings, for CI's scripts and the tests:
+# cmake --list-presets=KIND, and cmake -N --preset NAME for the cache a
+# configure preset gives (both read CMakePresets.json and a user's presets
+# beside it, inheritance resolved). A listing that fails stops the script.
 #
-#   include(presets.cmake) ... cilindro_presets(VAR KIND [DIRECTORY DIR] [CMAKE COMMAND])
-#   cmake -DKIND=KIND [-DCMAKE=COMMAND] -P presets.cmake     prints the names, one a line
-#
-# KIND is configure, build, test, package or workflow, or tested: the
-# configure presets with tests, whose BUILD_TESTING is not false as CMake's
-# if() reads it (where a preset gives none, the tests are on). The names are
-# those of the presets of DIR (default: the current directory) that are not
-# hidden, in the listing's order. COMMAND is the cmake that lists them
-# (default: the one that runs this script). A listing that fails stops the
-# script.
-#
-#   cilindro_preset_cache(VAR PRESET [DIRECTORY DIR] [CMAKE COMMAND])
-#   cmake -DPRESET=NAME -DVARIABLE=NAME [-DCMAKE=COMMAND] -P presets.cmake   prints its value
-#
-# sets VAR to the names of the cache variables that the configure preset
-# PRESET gives, and VAR_<NAME> to each one's value, whether CMake lists it
-# with its type (NAME:BOOL="ON") or without (NAME="ON"); a VAR_<NAME> of an
-# earlier call for VAR that PRESET does not give is unset. The script prints
-# the value of VARIABLE, an empty line where the preset gives it none.
-#
-#   cilindro_presets_alone(VAR KIND DIR FILE)
-#
-# makes DIR a folder whose listings read FILE alone, a copy of it as DIR's
-# CMakePresets.json: a user's own presets beside FILE count for nothing; and
-# sets VAR to its presets of KIND, as cilindro_presets() lists them, or stops
-# the script where it has none.
+# cilindro_presets(VAR KIND [DIRECTORY DIR] [CMAKE COMMAND]), or
+# cmake -DKIND=KIND [-DCMAKE=COMMAND] -P presets.cmake, which prints them one a line:
+#   the names of the presets of KIND of DIR (default: the current directory)
+#   that are not hidden, in the listing's order, as COMMAND (default: this
+#   cmake) lists them. KIND is configure, build, test, package or workflow, or
+#   tested: the configure presets whose BUILD_TESTING, if given, is not false.
+# cilindro_preset_cache(VAR PRESET [DIRECTORY DIR] [CMAKE COMMAND]), or
+# cmake -DPRESET=NAME -DVARIABLE=NAME [-DCMAKE=COMMAND] -P presets.cmake, which prints its value:
+#   VAR, the names of the cache variables that PRESET gives, and VAR_<NAME>,
+#   each one's value, listed with its type or without; a VAR_<NAME> of an
+#   earlier call that PRESET does not give is unset. The script prints an
+#   empty line for a VARIABLE that PRESET does not give.
+# cilindro_presets_alone(VAR KIND DIR FILE): copies FILE as DIR's
+#   CMakePresets.json, so that a user's presets beside FILE count for nothing,
+#   and sets VAR to its presets of KIND, or stops where it has none.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 
-# list_presets(VAR DIR CMAKE ARGS...): what CMAKE ARGS prints in DIR; an empty
-# DIR is the current directory, an empty CMAKE the cmake that runs this.
+# list_presets(VAR DIR CMAKE ARGS...): what CMAKE ARGS prints in DIR (empty: the defaults).
 function(list_presets var dir cmake)
     if(dir STREQUAL "")
         set(dir .)
@@ -72,14 +60,10 @@ endfunction()
 function(cilindro_presets var kind)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "DIRECTORY;CMAKE" "")
     set(kinds configure build test package workflow tested)
-    list(FIND kinds "${kind}" known)
-    if(known LESS 0)
+    if(NOT kind IN_LIST kinds)
         message(FATAL_ERROR "presets.cmake: KIND is one of ${kinds}, not '${kind}'")
     endif()
-    set(listed ${kind})
-    if(kind STREQUAL "tested")
-        set(listed configure)
-    endif()
+    string(REPLACE "tested" "configure" listed "${kind}")
     list_presets(listing "${arg_DIRECTORY}" "${arg_CMAKE}" --list-presets=${listed})
     # Each name stands in double quotes, two spaces into its line.
     string(REGEX MATCHALL "(^|\n)  \"[^\"\n]+\"" names "${listing}")

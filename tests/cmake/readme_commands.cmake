@@ -3,14 +3,11 @@
 
 # Runs every command that an archive's README gives, as its user would, in
 # DIR, the archive unpacked, and stops at the first that does not do what the
-# README says. Its commands are each line indented by four spaces (the lines
-# of the report it shows, so indented, are what they print), and each
-# "man -l PAGE" it names. Each line is run by sh, or, where the build whose
-# settings are given runs Windows programs (WINDOWS), by the Command Prompt
-# under its EMULATOR (cmd /c), and must print the report, EXPECTED, byte for
-# byte, as expect_output() in run.cmake checks; a manual page must render,
-# with exit status 0 and nothing on standard error. The outputs are kept in
-# DIR.
+# README says. Each line indented by four spaces (but the lines of the report
+# it shows, so indented) is run by sh, or, for a Windows build (the settings'
+# WINDOWS), by cmd /c under the EMULATOR, and must print the report, EXPECTED,
+# as expect_output() checks; each "man -l PAGE" it names must render, with
+# exit status 0 and nothing on standard error. The outputs are kept in DIR.
 #
 #   cmake -DDIR=ARCHIVE -DREADME=NAME -DEXPECTED=FILE -DSETTINGS=FILE -P readme_commands.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -37,13 +34,13 @@ endforeach()
 if(NOT commands)
     message(FATAL_ERROR "readme_commands.cmake: ${DIR}/${README} gives no command")
 endif()
+set(shell sh -c)
+if(WINDOWS)
+    set(shell ${EMULATOR} cmd /c)
+endif()
 foreach(command IN LISTS commands)
     message(STATUS "${README}: ${command}")
-    if(WINDOWS)
-        expect_output("${EMULATOR};cmd;/c;${command}" /dev/null "${expected}" "" "${WINDOWS}" "${DIR}")
-    else()
-        expect_output("sh;-c;${command}" /dev/null "${expected}" "" "${WINDOWS}" "${DIR}")
-    endif()
+    expect_output("${shell};${command}" /dev/null "${expected}" "" "${WINDOWS}" "${DIR}")
 endforeach()
 file(READ "${DIR}/${README}" text)
 string(REGEX MATCHALL "man -l [^ \r\n]+" pages "${text}")

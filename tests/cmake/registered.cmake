@@ -1,21 +1,16 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks that CTest has tests of every GoogleTest program of the build: a
-# program whose tests were never registered would be built and never run.
-# With FIXTURE, the fixture of a Windows build's wineserver, it also checks
-# that every test that starts a program under Wine requires that fixture, as
-# the test functions of tests/CMakeLists.txt attach it: each test one of whose
-# words is the emulator's wine, by name or by path, and each that
-# PROGRAM_TESTS names, the tests of cilindro_add_program_test(), whose
-# scripts may start the programs themselves.
+# Checks that CTest has tests of every GoogleTest program of the build, named
+# one a line in PROGRAMS: a program whose tests were never registered would be
+# built and never run. With FIXTURE, the fixture of a Windows build's
+# wineserver, every test that starts a program under Wine requires it: each
+# test one of whose words is wine, by name or by path, and each that
+# PROGRAM_TESTS names so (cilindro_add_program_test()'s, whose scripts may
+# start the programs). SELF, the test that runs this check, is none of them.
 #
 #   cmake -DCTEST=... -DTEST_DIR=... -DSELF=... -DPROGRAMS=FILE [-DPROGRAM_TESTS=FILE -DFIXTURE=NAME]
 #         -P registered.cmake
-#
-# PROGRAMS is a file that names the programs, one a line, and PROGRAM_TESTS
-# one that names tests so. SELF is the name of the test that runs this check,
-# which is not one of those tests.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -29,50 +24,43 @@ endif()
 # and the tests that start a program under Wine without the fixture.
 set(started)
 set(unserved)
-string(JSON tests LENGTH "${listing}" tests)
-if(tests GREATER 0)
-    math(EXPR last "${tests} - 1")
-    foreach(i RANGE ${last})
-        string(JSON name GET "${listing}" tests ${i} name)
-        set(windows_program FALSE)
-        if(name IN_LIST program_tests)
+json_indices(tests "${listing}" tests)
+foreach(i IN LISTS tests)
+    string(JSON name GET "${listing}" tests ${i} name)
+    if(name STREQUAL SELF)
+        continue()
+    endif()
+    set(windows_program FALSE)
+    if(name IN_LIST program_tests)
+        set(windows_program TRUE)
+    endif()
+    json_indices(words "${listing}" tests ${i} command)
+    foreach(j IN LISTS words)
+        string(JSON word GET "${listing}" tests ${i} command ${j})
+        list(APPEND started "${word}")
+        if(word MATCHES "^(/.*/)?wine$")
             set(windows_program TRUE)
         endif()
-        string(JSON words ERROR_VARIABLE no_command LENGTH "${listing}" tests ${i} command)
-        if(NOT no_command AND words GREATER 0 AND NOT name STREQUAL SELF)
-            math(EXPR last_word "${words} - 1")
-            foreach(j RANGE ${last_word})
-                string(JSON word GET "${listing}" tests ${i} command ${j})
-                list(APPEND started "${word}")
-                if(word MATCHES "^(/.*/)?wine$")
-                    set(windows_program TRUE)
-                endif()
-            endforeach()
-        endif()
-        if(FIXTURE AND windows_program)
-            set(required)
-            string(JSON properties ERROR_VARIABLE no_properties LENGTH "${listing}" tests ${i} properties)
-            if(NOT no_properties AND properties GREATER 0)
-                math(EXPR last_property "${properties} - 1")
-                foreach(j RANGE ${last_property})
-                    string(JSON property GET "${listing}" tests ${i} properties ${j} name)
-                    if(property STREQUAL "FIXTURES_REQUIRED")
-                        string(JSON fixtures GET "${listing}" tests ${i} properties ${j} value)
-                        string(JSON count LENGTH "${fixtures}")
-                        math(EXPR last_fixture "${count} - 1")
-                        foreach(k RANGE ${last_fixture})
-                            string(JSON fixture GET "${fixtures}" ${k})
-                            list(APPEND required "${fixture}")
-                        endforeach()
-                    endif()
+    endforeach()
+    if(FIXTURE AND windows_program)
+        set(required)
+        json_indices(properties "${listing}" tests ${i} properties)
+        foreach(j IN LISTS properties)
+            string(JSON property GET "${listing}" tests ${i} properties ${j} name)
+            if(property STREQUAL "FIXTURES_REQUIRED")
+                string(JSON fixtures GET "${listing}" tests ${i} properties ${j} value)
+                json_indices(fixture_indices "${fixtures}")
+                foreach(k IN LISTS fixture_indices)
+                    string(JSON fixture GET "${fixtures}" ${k})
+                    list(APPEND required "${fixture}")
                 endforeach()
             endif()
-            if(NOT FIXTURE IN_LIST required)
-                list(APPEND unserved "${name}")
-            endif()
+        endforeach()
+        if(NOT FIXTURE IN_LIST required)
+            list(APPEND unserved "${name}")
         endif()
-    endforeach()
-endif()
+    endif()
+endforeach()
 if(unserved)
     list(JOIN unserved "\n  " unserved)
     message(FATAL_ERROR "these tests start a program under Wine, but do not require the fixture ${FIXTURE} "
@@ -89,4 +77,5 @@ foreach(program IN LISTS programs)
     endif()
 endforeach()
 list(LENGTH programs count)
+list(LENGTH tests tests)
 message(STATUS "CTest has tests of each of the ${count} test programs, among ${tests} tests")

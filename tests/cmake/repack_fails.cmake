@@ -1,19 +1,16 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# Checks that a repack that fails leaves no package (packaging/repack.cmake):
-# empties WORK, a directory strictly below TREE, plants there PACKAGE, a file
-# named as a package that holds no package (the bytes of this line), then runs
-# COMMAND, a repack of it, and stops unless COMMAND fails saying MESSAGE, as
-# expect_failure.cmake takes a literal message, and leaves no file PACKAGE.
+# Checks that a repack that fails (packaging/repack.cmake) leaves no package:
+# in WORK, strictly below TREE, emptied first, it plants PACKAGE, a file named
+# as a package that holds none, and stops unless COMMAND, a repack of it,
+# fails saying MESSAGE (a literal one, as expect_failure.cmake takes it) and
+# leaves no file PACKAGE. In MESSAGE and COMMAND, @package@ stands for its path.
 #
 #   cmake -DTREE=DIR -DWORK=DIR -DPACKAGE=NAME -DMESSAGE=TEXT -P repack_fails.cmake -- COMMAND...
-#
-# In MESSAGE and COMMAND, @package@ stands for the package's path, WORK/NAME.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/tree.cmake)
 
 command_after_dashes(command)

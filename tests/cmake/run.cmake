@@ -1,36 +1,26 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# For the tests' CMake scripts:
-#   run([IN DIR] COMMAND...)     runs a command (in the folder DIR, with IN), and
-#                                stops the script, with the command and all it
-#                                said, unless it succeeds;
-#   run_output(VAR [IN DIR] COMMAND...)
-#                                likewise, and sets VAR to what the command wrote
-#                                on standard output, trailing white space removed;
-#   expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS)
-#                                runs PROGRAM through EMULATOR (a list, as the
-#                                settings' EMULATOR: empty where the build
-#                                machine runs the target's programs itself),
-#                                with the file INPUT on its standard input, and
-#                                stops the script unless it
-#                                exits 0, writes nothing on standard error, and
-#                                writes the text EXPECTED on standard output, byte
-#                                for byte, with the line ends of a text stream of
-#                                the target (CR LF where WINDOWS is true). The
-#                                outputs are kept beside PROGRAM;
-#   expect_output(COMMAND INPUT EXPECTED EMULATOR WINDOWS DIRECTORY)
-#                                likewise for COMMAND, a list of words, run in
-#                                DIRECTORY, where its outputs are kept;
-#   expect_same_items(EXPECTED ACTUAL LACKS HOLDS)
-#                                stops the script unless the lists EXPECTED and
-#                                ACTUAL hold the same items, saying LACKS before
-#                                the items of EXPECTED that ACTUAL lacks, and
-#                                HOLDS before those of ACTUAL that EXPECTED has not;
-#   command_after_dashes(VAR)    sets VAR to the words of the script's command
-#                                line after its --, one list item a word (its
-#                                semicolons escaped, so that ${VAR} gives a
-#                                command each of these words).
+# The tests' scripts' ways to run a command and check what it did:
+#
+# run([IN DIR] COMMAND...): runs COMMAND (in DIR), and stops the script, with
+#   the command and all it said, unless it succeeds.
+# run_output(VAR [IN DIR] COMMAND...): likewise, and sets VAR to its standard
+#   output, trailing white space removed.
+# expect_output(PROGRAM INPUT EXPECTED EMULATOR WINDOWS [DIRECTORY]): runs
+#   PROGRAM (a list of words) through EMULATOR (the settings' list, empty where
+#   this machine runs the target's programs itself), in DIRECTORY where given,
+#   with the file INPUT as standard input, and stops the script unless it exits
+#   0, writes nothing on standard error, and writes EXPECTED, byte for byte,
+#   with CR LF line ends where WINDOWS is true. Its outputs are kept in
+#   DIRECTORY, else beside PROGRAM.
+# expect_same_items(EXPECTED ACTUAL LACKS HOLDS): stops the script unless the
+#   lists hold the same items, naming after LACKS those that ACTUAL lacks, and
+#   after HOLDS those that EXPECTED has not.
+# command_after_dashes(VAR): VAR, the script's arguments after --, a list item
+#   a word (its semicolons escaped).
+# json_indices(VAR JSON PATH...): VAR, the indices of the array at PATH in
+#   JSON, empty where there is none.
 function(command_after_dashes var)
     set(command)
     set(after_dashes FALSE)
@@ -113,4 +103,16 @@ function(expect_same_items expected actual lacks holds)
     if(faults)
         message(FATAL_ERROR "${faults}")
     endif()
+endfunction()
+
+function(json_indices var json)
+    string(JSON count ERROR_VARIABLE missing LENGTH "${json}" ${ARGN})
+    set(indices)
+    if(NOT missing AND count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE ${last})
+            list(APPEND indices ${i})
+        endforeach()
+    endif()
+    set(${var} "${indices}" PARENT_SCOPE)
 endfunction()

@@ -1,27 +1,23 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# For the scripts that remove or empty a directory: each is told the tree it
-# works in (-DTREE=DIR, a directory of a build tree, or of a check's own) and
-# removes nothing but what lies strictly below it, and the temporary folders
-# it makes itself.
+# For the scripts that remove or empty a directory: each is told its tree
+# (-DTREE=DIR, a directory of a build tree, or a check's own) and removes
+# nothing but what lies strictly below it, and the temporary folders it makes.
 #
 #   require_below_tree(TREE PATH WHAT)
-#       stops the script, naming PATH (WHAT says what it is to the script, as
-#       "PREFIX"), unless TREE is an existing directory and PATH lies strictly
-#       below it once symbolic links and .. are resolved, in PATH and in TREE:
-#       each part of PATH that exists is resolved, a part that does not is
-#       taken as written, and a symbolic link that leads nowhere is refused.
-#       A script calls it before it removes anything.
+#       stops the script, naming PATH as WHAT (such as "PREFIX"), unless TREE
+#       is an existing directory and PATH lies strictly below it, both with
+#       their symbolic links and .. resolved: each part of PATH that exists as
+#       it leads, one that does not as written; a link that leads nowhere is
+#       refused. A script calls it before it removes anything.
 #
 #   make_temporary_folder(VAR NAME)
-#       sets VAR to a folder it makes, empty and the user's alone, directly
-#       below the system's temporary directory (the caller's TMPDIR, else
-#       /tmp), with a name of mktemp's that no folder had (NAME.XXXXXXXX): for
-#       the names with a short limit, such as a socket's path (at most 107
-#       bytes), which a build tree's path may already pass. It is the one
-#       folder outside its tree a script removes, and the script's own: never
-#       a path it is given, and removed, with all it holds, when it is done.
+#       sets VAR to a new folder of mktemp's, NAME.XXXXXXXX, empty and the
+#       user's alone, in the system's temporary directory (TMPDIR, else /tmp):
+#       for names with a short limit, such as a socket's path (at most 107
+#       bytes), which a build tree's path may pass. The one folder outside its
+#       tree that a script removes, when it is done.
 function(make_temporary_folder var name)
     set(parent "$ENV{TMPDIR}")
     if(parent STREQUAL "")
@@ -48,8 +44,6 @@ function(require_below_tree tree path what)
         message(FATAL_ERROR "${refused}: it is not an absolute path")
     endif()
 
-    # PATH resolved part by part, from the root: a part that exists as its
-    # link leads, .. from what the parts before it came to.
     file(REAL_PATH "${tree}" real_tree)
     string(REPLACE "/" ";" parts "${path}")
     set(real /)

@@ -1,30 +1,22 @@
 # SPDX-FileCopyrightText: The cilindro authors
 # SPDX-License-Identifier: MIT
 
-# The Wine prefix of a Windows build's tests, and the wineserver that serves it
-# while they run. Wine's programs run here as the tests' Windows programs run
-# under the emulator: through the build's WINE_COMMAND, read from its
-# settings (tests/settings.cmake in its build tree), never in the caller's
-# environment:
-#   CILINDRO_BUILD_DIR  the build tree, the only tree it removes anything in;
-#   WINE_COMMAND        the command that runs a program in Wine's environment
-#                       (the toolchain's CILINDRO_WINE_COMMAND: its launcher,
-#                       then env and Wine's NAME=VALUE each), whose env gives
-#                       Wine its WINEPREFIX, and a HOME that Wine must leave
-#                       empty, both strictly below CILINDRO_BUILD_DIR.
-# Nothing outside that tree is touched: no ~/.wine, no file in the user's
-# home, and no wineserver but the prefix's own.
+# The Wine prefix of a Windows build's tests, and the wineserver that serves
+# it while they run. Wine's programs run as the tests' Windows programs do,
+# through the WINE_COMMAND of the build's settings (SETTINGS), whose env gives
+# Wine its WINEPREFIX and a HOME that Wine must leave empty, both strictly below
+# the settings' CILINDRO_BUILD_DIR; the caller's environment counts for
+# nothing. Nothing outside that tree is touched: no ~/.wine, no file in the
+# user's home, no wineserver but the prefix's own.
 #
 #   cmake -DSETTINGS=FILE -DACTION=make|start|stop|home -P wine.cmake
 #
-# make:  empties the prefix and the home (removes both, and makes the home
-#        anew), makes the prefix, then waits for Wine to let go of it;
-# start: starts a persistent wineserver for the prefix and Wine's services,
+# make:  empties the prefix and the home, makes the prefix, then waits for
+#        Wine to let go of it;
+# start: starts a persistent wineserver for the prefix, and Wine's services,
 #        their output detached, so that they hold no pipe of a test's;
-# stop:  stops that wineserver, waits for it to end, and checks the home as
-#        home does;
-# home:  checks that Wine has written nothing into its home, no file and no
-#        directory, empty or not.
+# stop:  stops that wineserver, waits for it to end, and checks the home;
+# home:  checks that Wine has written nothing into its home, not even a directory.
 cmake_minimum_required(VERSION 3.25)
 
 include(${CMAKE_CURRENT_LIST_DIR}/run.cmake)
@@ -35,9 +27,8 @@ if(NOT SETTINGS)
                         "is not given: it takes no Wine prefix or home from the environment")
 endif()
 include(${SETTINGS})
-# The directories that WINE_COMMAND gives Wine, read from the command itself,
-# the NAME=VALUE words after its env: those that Wine is given are the ones
-# checked. A WINEPREFIX or HOME of the caller's counts for nothing.
+# The directories that Wine is given are the ones checked: the NAME=VALUE
+# words after the command's env.
 list(FIND WINE_COMMAND env env_at)
 set(given)
 if(env_at GREATER_EQUAL 0)
