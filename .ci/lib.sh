@@ -10,7 +10,9 @@
 #                      README's build and test commands), or fails: CI runs
 #                      what the README tells a user to run;
 #   readme_build       runs the README's build command, and fails unless it
-#                      succeeds and what it writes ends with tests/data/report.txt, byte for byte.
+#                      succeeds and what it writes ends with tests/data/report.txt, byte for byte;
+#   readme_test        runs the README's test command, which must be one workflow
+#                      (cmake --workflow --preset NAME): a command that skips the tests still builds.
 
 fail() {
     local dir=.
@@ -41,4 +43,12 @@ readme_build() {
     fi
     rm -f "$out"
     [[ -z $fault ]] || fail "the README's build command $fault: $command"
+}
+
+readme_test() {
+    local command
+    command=$(readme_block test)
+    [[ $command =~ ^cmake\ --workflow\ --preset\ [A-Za-z0-9_.-]+$ ]] ||
+        fail "the README's test command is not one workflow (cmake --workflow --preset NAME): $command"
+    bash -euo pipefail -c "$command"
 }
