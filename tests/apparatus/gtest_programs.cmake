@@ -5,9 +5,19 @@
 # in the directory TOP and every folder below it, at any depth, that links
 # GoogleTest, directly or through other targets, is one of those that the
 # global property CILINDRO_GTEST_PROGRAMS names, which cilindro_add_gtest()
-# adds to. Called once every target is there, at the end of TOP.
+# adds to; and so must every program that the tests' harness builds (the
+# global property CILINDRO_HARNESS_PROGRAMS), which links GoogleTest in the
+# harness's own project, out of this one's sight. Called once every target is
+# there, at the end of TOP.
 function(cilindro_check_gtest_programs top)
     get_property(registered GLOBAL PROPERTY CILINDRO_GTEST_PROGRAMS)
+    get_property(harness_programs GLOBAL PROPERTY CILINDRO_HARNESS_PROGRAMS)
+    foreach(program IN LISTS harness_programs)
+        if(NOT program IN_LIST registered)
+            message(FATAL_ERROR "${program} is built by the tests' harness but is not added with "
+                                "cilindro_add_gtest(): its tests would never run")
+        endif()
+    endforeach()
     set(gtest_names GTest::gtest GTest::gtest_main GTest::GTest GTest::Main gtest gtest_main)
     set(directories ${top})
     while(directories)

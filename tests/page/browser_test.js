@@ -38,13 +38,19 @@ function expectEqual(what, actual, expected) {
   }
 }
 
-// The console entry's cases, as the cases program prints them, given back to
-// it to hold to its tables, so that the page is given each input the tests give.
+// The console entry's cases, as the cases program prints them.
 function entryCases() {
   const cases = JSON.parse(run(casesProgram, [], ""));
-  const givenBack = cases.map(({ table, name, input }) => `${table}\0${name}\0${input}\0`).join("");
-  run(casesProgram, ["--check"], givenBack, `the ${cases.length} cases read`);
   return cases.map(({ table, name, input }) => ({ name: `${table}.${name}`, input }));
+}
+
+// The tables' cases as the page is served them (`served`), given back to the
+// cases program to hold to its tables, so that the page is given each input
+// the tests give.
+function checkServed(served) {
+  const cases = JSON.parse(served).filter(({ name }) => !ownCases.some((own) => own.name === name));
+  const givenBack = cases.map(({ name, input }) => `${name.replace(".", "\0")}\0${input}\0`).join("");
+  run(casesProgram, ["--check"], givenBack, `the ${cases.length} cases served`);
 }
 
 // What `program`, a program of the build, writes under Node.js given `input`
@@ -248,6 +254,9 @@ async function main() {
   }
   const html = "text/html; charset=utf-8";
   const served = JSON.stringify(cases.map(({ name, input }) => ({ name, input })));
+  if (!fromDisk) {
+    checkServed(served);
+  }
   const options = fromDisk ? { pages: {}, untilEnd: true, url: () => new URL(`file://${path.resolve(page)}`).href } : {
     pages: { "/": [html, fs.readFileSync(harness)], "/cilindro.html": [html, fs.readFileSync(page)],
       "/cases.json": ["application/json", served] },
